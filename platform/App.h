@@ -1,0 +1,33 @@
+#pragma once
+// What a program knows of itself: its folder, executable name, title and company, and whether
+// another instance of it is already running.
+#include <QString>
+
+namespace platform::app {
+
+// Set once by the program's entry point from its build settings.
+void setIdentity(const QString& title, const QString& companyName);
+
+// The folder of the running executable, without a trailing separator. Tests may point it
+// elsewhere with setPath.
+QString path();
+void setPath(const QString& folder);
+
+// The executable's file name without extension.
+QString exeName();
+
+QString title();
+void setTitle(const QString& title);
+QString companyName();
+
+// True when another instance of this program is running. The first call decides: it claims the
+// instance lock named after the current title, and the instance that holds it starts answering
+// activation requests from later instances.
+bool prevInstance();
+
+// Brings to the front the top-level window whose caption equals `caption` (or, when none equals
+// it, one whose caption begins with it): a window of this process, or else the main window of
+// the running instance whose title is `caption`. Returns whether a window was activated.
+bool activate(const QString& caption);
+
+}  // namespace platform::app

@@ -1,0 +1,63 @@
+#include "Form.h"
+
+#include "Units.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+class Form::Window : public QWidget {
+ public:
+  Window() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint) {}
+
+  std::function<bool()> queryUnload;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (queryUnload && !queryUnload())
+      event->ignore();
+    else
+      event->accept();
+  }
+};
+
+Form::Form() : window_(std::make_unique<Window>()) {}
+Form::~Form() = default;
+
+QString Form::caption() const { return window_->windowTitle(); }
+void Form::setCaption(const QString& caption) { window_->setWindowTitle(caption); }
+
+void Form::setFixedSizeTwips(int width, int height) {
+  window_->setFixedSize(twipsToPixels(width), twipsToPixels(height));
+}
+
+void Form::setFont(const QString& faceName, double points) {
+  QFont font(faceName);
+  font.setPointSizeF(points);
+  window_->setFont(font);
+}
+
+void Form::show() {
+  if (!shownOnce_) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect area = QRect(QPoint(), window_->size());
+      area.moveCenter(screen->availableGeometry().center());
+      window_->move(area.topLeft());
+    }
+    shownOnce_ = true;
+  }
+  window_->show();
+}
+
+bool Form::isVisible() const { return window_->isVisible(); }
+
+void Form::setQueryUnload(std::function<bool()> handler) { window_->queryUnload = std::move(handler); }
+
+QWidget* Form::widget() const { return window_.get(); }
+
+}  // namespace platform

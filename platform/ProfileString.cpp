@@ -1,0 +1,123 @@
+#include "ProfileString.h"
+
+#include "CodePage.h"
+#include "FileSystem.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <optional>
+
+namespace platform {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArrayView trimmed(QByteArrayView s) {
+  while (!s.isEmpty() && isBlank(s.front())) s = s.sliced(1);
+  while (!s.isEmpty() && isBlank(s.back())) s.chop(1);
+  return s;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c; }
+
+// Names compare without regard to the case of ASCII letters. A double-byte character is compared
+// as it stands: its trail byte may fall in the ASCII letter range and must not be folded.
+bool sameName(QByteArrayView a, QByteArrayView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (isLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (asciiLower(a[i]) != asciiLower(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+QByteArrayView unquoted(QByteArrayView value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    return value.sliced(1, value.size() - 2);
+  return value;
+}
+
+// Calls `visit` for each line of `text` (without its end marker) until it returns false.
+template <typename Visit>
+void forEachLine(QByteArrayView text, Visit visit) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    const char* eol = p;
+    while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
+    if (!visit(QByteArrayView(p, eol - p))) return;
+    p = eol;
+    if (p < end && *p == '\r') ++p;
+    if (p < end && *p == '\n') ++p;
+  }
+}
+
+std::optional<QByteArrayView> findValue(QByteArrayView text, QByteArrayView section,
+                                        QByteArrayView key) {
+  bool inSection = false;
+  std::optional<QByteArrayView> found;
+  forEachLine(text, [&](QByteArrayView raw) {
+    QByteArrayView line = trimmed(raw);
+    if (line.startsWith('[')) {
+      if (inSection) return false;  // only the first matching section counts
+      const qsizetype close = line.lastIndexOf(']');
+      inSection = close > 0 && sameName(trimmed(line.sliced(1, close - 1)), section);
+      return true;
+    }
+    if (!inSection) return true;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0 || !sameName(trimmed(line.first(eq)), key)) return true;
+    found = unquoted(trimmed(line.sliced(eq + 1)));
+    return false;
+  });
+  return found;
+}
+
+// Copies `value` into the buffer, cut so that no double-byte character is split.
+unsigned copyOut(QByteArrayView value, char* buffer, unsigned size) {
+  if (size == 0) return 0;
+  const qsizetype room = size - 1;
+  qsizetype n = 0;
+  while (n < value.size()) {
+    const qsizetype step = (isLeadByte(static_cast<unsigned char>(value[n])) && n + 1 < value.size()) ? 2 : 1;
+    if (n + step > room) break;
+    n += step;
+  }
+  std::memcpy(buffer, value.data(), n);
+  buffer[n] = '\0';
+  return static_cast<unsigned>(n);
+}
+
+}  // namespace
+
+unsigned GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
+                                  QByteArrayView defaultValue, char* buffer, unsigned size,
+                                  QByteArrayView fileName) {
+  QFile file(nativePath(fromAnsi(fileName)));
+  if (file.open(QIODevice::ReadOnly)) {
+    // Map the file where possible: the dictionary file is several megabytes.
+    const qint64 length = file.size();
+    const uchar* mapped = length > 0 ? file.map(0, length) : nullptr;
+    QByteArray readAll;
+    QByteArrayView text;
+    if (mapped) {
+      text = QByteArrayView(reinterpret_cast<const char*>(mapped), length);
+    } else {
+      readAll = file.readAll();
+      text = readAll;
+    }
+    if (auto value = findValue(text, trimmed(section), trimmed(key)))
+      return copyOut(*value, buffer, size);
+  }
+  QByteArrayView fallback = defaultValue;
+  while (!fallback.isEmpty() && fallback.back() == ' ') fallback.chop(1);
+  return copyOut(fallback, buffer, size);
+}
+
+}  // namespace platform

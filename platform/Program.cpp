@@ -1,0 +1,16 @@
+#include "Program.h"
+
+#include "App.h"
+
+#include <QApplication>
+
+namespace platform {
+
+int runProgram(int argc, char** argv, const ProgramIdentity& identity, void (*startup)()) {
+  QApplication application(argc, argv);
+  app::setIdentity(identity.title, identity.companyName);
+  startup();
+  return application.exec();
+}
+
+}  // namespace platform
