@@ -7,6 +7,8 @@
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace Tavrel {
@@ -36,6 +38,8 @@ void Main() {
   }
 
   mainWindow() = std::make_unique<frmMain>();
+  // The window goes while the application still runs, not with the program's static objects.
+  qAddPostRoutine([] { mainWindow().reset(); });
   mainWindow()->Show();
 }
 
