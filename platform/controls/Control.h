@@ -1,0 +1,35 @@
+#pragma once
+// What every intrinsic control offers its window: a place in twips, visibility, and the Qt
+// widget underneath for the window's layout code.
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+class Control {
+ public:
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // Position and size inside the parent, in twips.
+  void moveTwips(int left, int top, int width, int height);
+  void setVisible(bool visible);
+  bool isVisible() const;
+  // The control's font by face name and size in points.
+  void setFont(const QString& faceName, double points);
+
+  // Null once the widget is gone (its parent window was closed and deleted).
+  QWidget* widget() const;
+
+ protected:
+  // Takes ownership of `widget` unless it has a parent, which then owns it.
+  explicit Control(QWidget* widget);
+
+ private:
+  QPointer<QWidget> widget_;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "Label.h"
+
+#include <QLabel>
+
+namespace platform {
+
+Label::Label(QWidget* parent) : Control(new QLabel(parent)) {
+  // No background of its own: the page behind shows through.
+  widget()->setAutoFillBackground(false);
+  widget()->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QString Label::Caption() const {
+  auto* label = static_cast<QLabel*>(widget());
+  return label ? label->text() : QString();
+}
+
+void Label::setCaption(const QString& caption) {
+  // Plain text: a caption is never read as markup.
+  if (auto* label = static_cast<QLabel*>(widget())) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+  }
+}
+
+}  // namespace platform
