@@ -1,0 +1,196 @@
+#include "InfInstall.h"
+
+#include "InfFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace inf {
+namespace {
+
+constexpr int kDirIdWindows = 10;
+constexpr int kDirIdSystem = 11;
+constexpr int kDirIdUserData = 16412;
+
+struct Copy {
+  QString source;
+  QString targetFolder;
+  QString targetName;
+};
+
+// Thrown inside the planner; becomes the report's error.
+struct BadInf {
+  QString message;
+};
+
+QString unixPath(QString path) { return path.replace(u'\\', u'/'); }
+
+// A single file name: no folder part, not "." or "..".
+QString checkedName(const QString& name, const QString& what) {
+  if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"." || name == u"..")
+    throw BadInf{QStringLiteral("%1 \"%2\" is not a plain file name").arg(what, name)};
+  return name;
+}
+
+// A relative folder below a destination or source root: no ".." and not absolute.
+QString checkedSubfolder(const QString& subfolder, const QString& what) {
+  const QString path = unixPath(subfolder);
+  if (path.startsWith(u'/') || path.split(u'/').contains(QStringLiteral("..")))
+    throw BadInf{QStringLiteral("%1 \"%2\" leads out of its folder").arg(what, subfolder)};
+  return path;
+}
+
+class Planner {
+ public:
+  Planner(const InfFile& file, const QString& infFolder, const InstallFolders& folders, QStringList& warnings)
+      : file_(file), infFolder_(infFolder), folders_(folders), warnings_(warnings) {}
+
+  QList<Copy> plan(const QString& section) {
+    if (!file_.hasSection(section)) throw BadInf{QStringLiteral("no section [%1]").arg(section)};
+    QList<Copy> copies;
+    for (const InfLine& line : file_.lines(section)) {
+      if (line.key.compare(u"CopyFiles", Qt::CaseInsensitive) != 0) {
+        warnings_ << QStringLiteral("[%1] %2 is not supported and was ignored")
+                         .arg(section, line.key.isEmpty() ? line.values.join(u',') : line.key);
+        continue;
+      }
+      for (const QString& entry : line.values) {
+        if (entry.isEmpty()) continue;
+        if (entry.startsWith(u'@')) copies << fileCopy(entry.mid(1), QString(), destination(QString()));
+        else copies << listCopies(entry);
+      }
+    }
+    return copies;
+  }
+
+ private:
+  QList<Copy> listCopies(const QString& list) {
+    if (!file_.hasSection(list)) throw BadInf{QStringLiteral("file list [%1] is missing").arg(list)};
+    const QString folder = destination(list);
+    QList<Copy> copies;
+    for (const InfLine& line : file_.lines(list)) {
+      QStringList fields = line.values;
+      if (!line.key.isEmpty()) fields.prepend(line.key);  // "a = b" lines are rare but harmless
+      if (fields.isEmpty() || fields.first().isEmpty()) continue;
+      if (fields.size() > 3 && !fields[3].isEmpty() && fields[3] != u"0")
+        warnings_ << QStringLiteral("[%1] copy flags of %2 were ignored").arg(list, fields[0]);
+      copies << fileCopy(fields[0], fields.value(1), folder);
+    }
+    return copies;
+  }
+
+  Copy fileCopy(const QString& targetName, const QString& sourceName, const QString& folder) {
+    const QString target = checkedName(targetName, QStringLiteral("file"));
+    const QString sourceFile = checkedName(sourceName.isEmpty() ? targetName : sourceName, QStringLiteral("file"));
+    QString sourceFolder = infFolder_;
+    if (const auto disk = file_.values(QStringLiteral("SourceDisksFiles"), sourceFile); disk && disk->size() > 1) {
+      const QString sub = checkedSubfolder(disk->at(1), QStringLiteral("source folder"));
+      if (!sub.isEmpty()) sourceFolder += u'/' + sub;
+    }
+    const QString source = sourceFolder + u'/' + sourceFile;
+    if (!QFileInfo(source).isFile()) throw BadInf{QStringLiteral("source file %1 does not exist").arg(source)};
+    return {source, folder, target};
+  }
+
+  // The folder for a file list: its own DestinationDirs entry, or else DefaultDestDir.
+  QString destination(const QString& list) {
+    const QString dirs = QStringLiteral("DestinationDirs");
+    std::optional<QStringList> entry;
+    if (!list.isEmpty()) entry = file_.values(dirs, list);
+    if (!entry) entry = file_.values(dirs, QStringLiteral("DefaultDestDir"));
+    if (!entry || entry->isEmpty())
+      throw BadInf{QStringLiteral("no destination for %1").arg(list.isEmpty() ? QStringLiteral("single files") : list)};
+
+    const QString where = entry->at(0);
+    QString root;
+    if (where.startsWith(u'/')) {
+      root = checkedAbsolute(where);
+    } else {
+      bool isNumber = false;
+      const int id = where.toInt(&isNumber);
+      root = isNumber ? folderOf(id) : QString();
+      if (root.isEmpty()) throw BadInf{QStringLiteral("unknown destination \"%1\"").arg(where)};
+    }
+    const QString sub = checkedSubfolder(entry->value(1), QStringLiteral("destination folder"));
+    return sub.isEmpty() ? root : root + u'/' + sub;
+  }
+
+  QString checkedAbsolute(const QString& path) {
+    if (unixPath(path).split(u'/').contains(QStringLiteral("..")))
+      throw BadInf{QStringLiteral("destination \"%1\" holds \"..\"").arg(path)};
+    return unixPath(path);
+  }
+
+  QString folderOf(int id) const {
+    switch (id) {
+      case kDirIdSystem: return folders_.system;
+      case kDirIdWindows: return QFileInfo(folders_.system).absolutePath();
+      case kDirIdUserData: return folders_.dataHome;
+      default: return {};
+    }
+  }
+
+  const InfFile& file_;
+  const QString infFolder_;
+  const InstallFolders& folders_;
+  QStringList& warnings_;
+};
+
+// Writes `source` to a temporary file beside the target and renames it over the target.
+QString copyAtomically(const Copy& copy) {
+  if (!QDir().mkpath(copy.targetFolder)) return QStringLiteral("cannot make folder %1").arg(copy.targetFolder);
+  QFile in(copy.source);
+  if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1").arg(copy.source);
+  QTemporaryFile out(copy.targetFolder + QStringLiteral("/.") + copy.targetName + QStringLiteral(".XXXXXX"));
+  if (!out.open()) return QStringLiteral("cannot write in %1").arg(copy.targetFolder);
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush())
+    return QStringLiteral("cannot copy %1").arg(copy.source);
+  out.setPermissions(in.permissions());
+  std::error_code failed;
+  const QString target = copy.targetFolder + u'/' + copy.targetName;
+  std::filesystem::rename(QFile::encodeName(out.fileName()).toStdString(), QFile::encodeName(target).toStdString(), failed);
+  if (failed) return QStringLiteral("cannot replace %1: %2").arg(target, QString::fromStdString(failed.message()));
+  out.setAutoRemove(false);
+  return {};
+}
+
+}  // namespace
+
+InstallReport installSection(const QString& infPath, const QString& section, const InstallFolders& folders) {
+  InstallReport report;
+  QFile file(infPath);
+  if (!QFileInfo(infPath).isFile() || !file.open(QIODevice::ReadOnly)) {
+    report.error = QStringLiteral("cannot read %1").arg(infPath);
+    return report;
+  }
+  const InfFile inf = InfFile::parse(file.readAll());
+  QList<Copy> copies;
+  try {
+    copies = Planner(inf, QFileInfo(infPath).absolutePath(), folders, report.warnings).plan(section);
+  } catch (const BadInf& bad) {
+    report.error = bad.message;
+    return report;
+  }
+  for (const Copy& copy : copies) {
+    report.error = copyAtomically(copy);
+    if (!report.ok()) return report;
+    report.installed << copy.targetFolder + u'/' + copy.targetName;
+  }
+  return report;
+}
+
+QString userDataHome() {
+  const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+  if (QDir::isAbsolutePath(configured)) return configured;
+  const QString home = qEnvironmentVariable("HOME");
+  return QDir::isAbsolutePath(home) ? home + QStringLiteral("/.local/share") : QString();
+}
+
+}  // namespace inf

@@ -1,0 +1,51 @@
+// The suite's INF installer, installed as "RunDll32.exe" in the system folder. It understands one
+// command line, the one the launcher uses:
+//   RunDll32.exe SetupAPI,InstallHinfSection <section> <mode> <INF path>
+// The section, mode and path may also come as one argument, as they do on a single command line;
+// the path may hold blanks and may use "\" as separator. The system folder (directory id 11) is
+// the folder this program lies in.
+// Exit codes: 0 installed, 1 a bad INF file or a failed copy, 2 a command line it does not know.
+#include "InfInstall.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kExitBadInf = 1;
+constexpr int kExitUsage = 2;
+
+bool isInstallHinfSection(const QString& entry) {
+  static const QRegularExpression pattern(QStringLiteral(R"(^setupapi(\.dll)?,\s*InstallHinfSection$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  return pattern.match(entry).hasMatch();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QTextStream err(stderr);
+  const QStringList args = app.arguments();
+
+  // "<section> <mode> <path>": the path is all that follows the mode, blanks included.
+  static const QRegularExpression line(QStringLiteral(R"(^\s*(\S+)\s+(\d+)\s+(.*\S)\s*$)"));
+  const auto parts = args.size() > 2 && isInstallHinfSection(args[1])
+                         ? line.match(args.mid(2).join(u' '))
+                         : QRegularExpressionMatch();
+  if (!parts.hasMatch()) {
+    err << "usage: RunDll32.exe SetupAPI,InstallHinfSection <section> <mode> <INF file>\n";
+    return kExitUsage;
+  }
+
+  const QString infPath = parts.captured(3).replace(u'\\', u'/');
+  const inf::InstallReport report =
+      inf::installSection(infPath, parts.captured(1), {QCoreApplication::applicationDirPath(), inf::userDataHome()});
+  for (const QString& warning : report.warnings) err << "RunDll32: warning: " << infPath << ": " << warning << '\n';
+  if (!report.ok()) {
+    err << "RunDll32: " << infPath << ": " << report.error << '\n';
+    return kExitBadInf;
+  }
+  return 0;
+}
