@@ -24,6 +24,12 @@ bool CedictEntry::isOnlyVariant() const {
 
 QList<CedictEntry> parseCedict(QStringView text) {
   static const QRegularExpression line(QStringLiteral("^(\\S+) (\\S+) \\[([^\\]]*)\\] /(.*)/\\s*$"));
+  // The bundled file is the body of a JavaScript template string: module.exports = `...`;
+  if (text.startsWith(u"module.exports")) {
+    const qsizetype open = text.indexOf(u'`');
+    const qsizetype close = text.lastIndexOf(u'`');
+    if (open >= 0 && close > open) text = text.sliced(open + 1, close - open - 1);
+  }
   QList<CedictEntry> entries;
   for (QStringView raw : text.split(u'\n')) {
     if (raw.startsWith(u'#')) continue;
