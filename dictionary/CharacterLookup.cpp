@@ -1,0 +1,77 @@
+#include "dictionary/CharacterLookup.h"
+
+#include "common/mdlCommon.h"
+#include "dictionary/Lexicon.h"
+#include "dictionary/LookupMessages.h"
+#include "dictionary/mdlChecksum.h"
+#include "dictionary/resStrings.h"
+
+namespace Tavrel {
+namespace {
+
+constexpr int kNoCharacterForSearch = 137;       // "请输入需要搜索的文字!"
+constexpr int kNoCharacterForExplanation = 131;  // "请输入需要搜索的文字!"
+constexpr int kCharacterNotFound = 133;          // "没有搜索到该文字!"
+constexpr int kCharacterAlreadyListed = 145;     // "该字可能已经存在!"
+constexpr int kSearchTextCaption = 144;          // "开始搜索(&S)"
+constexpr int kDescribeCaption = 134;            // "该字解释(&D)"
+constexpr const char16_t* kExplanationTitle = u"解释";
+
+bool holdsOneCharacter(const platform::TextBox& box) {
+  return mdlCommon::TrimSpaces(box.Text()).size() == 1;
+}
+
+}  // namespace
+
+void cmdSearchText_Click(const CharacterPage& page) {
+  if (!mdlChecksum::CheckDataFiles()) {
+    showDataFilesDamaged();
+    return;
+  }
+  if (!holdsOneCharacter(page.txtSearchText)) {
+    showMessage(kNoCharacterForSearch, kTitleWarning, platform::vbExclamation);
+    return;
+  }
+  page.cmdSearchText.setCaption(LoadResString(kSearching));
+  page.cmdSearchText.setEnabled(false);
+
+  const auto entry = lexicon::findCharacter(lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")),
+                                            [&] { return page.txtSearchText.Text(); });
+  if (!entry) {
+    showMessage(kCharacterNotFound, kTitleInformation, platform::vbInformation);
+  } else if (auto* row = page.lvwSearchResult.ListItems().Add(entry->character, entry->character)) {
+    for (int i = 0; i < entry->fields.size(); ++i) row->ListSubItems().Add(i + 1, entry->fields[i]);
+  } else {
+    showMessage(kCharacterAlreadyListed, kTitleWarning, platform::vbExclamation);
+  }
+
+  page.cmdSearchText.setCaption(LoadResString(kSearchTextCaption));
+  page.cmdSearchText.setEnabled(true);
+}
+
+void cmdDescribe_Click(const CharacterPage& page) {
+  if (!mdlChecksum::CheckDataFiles()) {
+    showDataFilesDamaged();
+    return;
+  }
+  if (!holdsOneCharacter(page.txtSearchText)) {
+    showMessage(kNoCharacterForExplanation, kTitleWarning, platform::vbExclamation);
+    return;
+  }
+  page.cmdDescribe.setCaption(LoadResString(kSearching));
+  page.cmdDescribe.setEnabled(false);
+
+  const auto explanation = lexicon::findExplanation(
+      lexicon::dataFile(QStringLiteral("Data\\Base5.lxd")), [&] { return page.txtSearchText.Text(); });
+  if (!explanation) {
+    showMessage(kCharacterNotFound, kTitleInformation, platform::vbInformation);
+  } else {
+    platform::MsgBox(*explanation, platform::vbOKOnly + platform::vbInformation,
+                     QString::fromUtf16(kExplanationTitle));
+  }
+
+  page.cmdDescribe.setCaption(LoadResString(kDescribeCaption));
+  page.cmdDescribe.setEnabled(true);
+}
+
+}  // namespace Tavrel

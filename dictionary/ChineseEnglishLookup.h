@@ -1,0 +1,17 @@
+#pragma once
+// The Chinese-to-English page's search: a result page filled from "HTML\CE.htm".
+#include "platform/controls/BrowserPane.h"
+#include "platform/controls/TextBox.h"
+
+namespace Tavrel {
+
+// The button of this page keeps its caption and state throughout, so it is not needed here.
+struct ChineseEnglishPage {
+  platform::TextBox& txtSearchCE;
+  platform::BrowserPane& bwsCEResult;
+};
+
+// Asks "Data\Base4.lxd" for the word's English rendering, writes its result page and shows it.
+void cmdSearchCE_Click(const ChineseEnglishPage& page);
+
+}  // namespace Tavrel

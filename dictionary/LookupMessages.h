@@ -1,0 +1,22 @@
+#pragma once
+// The message boxes of the look-ups: a string of the table, a title of the table, an icon and
+// only an OK button.
+#include "platform/MessageBox.h"
+
+namespace Tavrel {
+
+void showMessage(int textId, int titleId, int icon);
+
+// String numbers of the titles.
+inline constexpr int kTitleError = 128;
+inline constexpr int kTitleWarning = 129;
+inline constexpr int kTitleInformation = 139;
+
+// The look-ups' shared texts.
+inline constexpr int kDataFilesDamaged = 130;  // "词库被损坏!"
+inline constexpr int kSearching = 132;         // "搜索中..."
+
+// Shows the message that the data files are damaged, with its error title and icon.
+void showDataFilesDamaged();
+
+}  // namespace Tavrel

@@ -1,0 +1,47 @@
+#include "dictionary/WordLookup.h"
+
+#include "common/mdlCommon.h"
+#include "dictionary/Lexicon.h"
+#include "dictionary/LookupMessages.h"
+#include "dictionary/mdlChecksum.h"
+#include "dictionary/resStrings.h"
+
+namespace Tavrel {
+namespace {
+
+constexpr int kNoWord = 140;             // "请输入需要搜索的词语!"
+constexpr int kWordNotFound = 142;       // "没有搜索到该词语!"
+constexpr int kWordAlreadyListed = 141;  // "该词语可能已经存在!"
+constexpr int kButtonCaption = 143;      // "查询词语(&W)"
+
+}  // namespace
+
+void cmdSearchLexicon_Click(const WordPage& page) {
+  // The word is taken once: editing the box during the search changes nothing.
+  const QString word = mdlCommon::TrimSpaces(page.txtSearchLexicon.Text());
+  if (!mdlChecksum::CheckDataFiles()) {
+    showDataFilesDamaged();
+    return;
+  }
+  if (word.isEmpty()) {
+    showMessage(kNoWord, kTitleWarning, platform::vbExclamation);
+    return;
+  }
+  page.cmdSearchLexicon.setEnabled(false);
+  page.cmdSearchLexicon.setCaption(LoadResString(kSearching));
+
+  const auto entry = lexicon::findWord(lexicon::dataFile(QStringLiteral("Data\\Base2.lxd")), word);
+  if (!entry) {
+    showMessage(kWordNotFound, kTitleInformation, platform::vbInformation);
+  } else if (auto* row = page.lvwLexiconResult.ListItems().Add(entry->word, entry->word)) {
+    row->ListSubItems().Add(1, entry->explanation);
+    row->ListSubItems().Add(2, entry->pinyin);
+  } else {
+    showMessage(kWordAlreadyListed, kTitleWarning, platform::vbExclamation);
+  }
+
+  page.cmdSearchLexicon.setCaption(LoadResString(kButtonCaption));
+  page.cmdSearchLexicon.setEnabled(true);
+}
+
+}  // namespace Tavrel

@@ -1,0 +1,71 @@
+#include "platform/controls/BrowserPane.h"
+#include "platform/controls/HtmlPage.h"
+
+#include "platform/CodePage.h"
+#include "support/TempDir.h"
+
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::BrowserPane;
+using suite::test::TempDir;
+
+TEST(HtmlPage, DecodesByMarkOrDeclaredCharsetAndOtherwiseAsCodePage936) {
+  const QString chinese = QStringLiteral("汉语");
+  const QByteArray gbk = platform::toAnsi(chinese);
+  const QByteArray utf8 = chinese.toUtf8();
+  struct Case {
+    QByteArray bytes;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"<p>" + gbk, "<p>" + chinese},
+      {"<meta charset=\"gb2312\"><p>" + gbk, "<meta charset=\"gb2312\"><p>" + chinese},
+      {"<meta http-equiv=Content-Type content='text/html; charset=GBK'>" + gbk,
+       "<meta http-equiv=Content-Type content='text/html; charset=GBK'>" + chinese},
+      {"<meta charset=utf-8>" + utf8, "<meta charset=utf-8>" + chinese},
+      {"\xEF\xBB\xBF" + utf8, chinese},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::decodeHtmlPage(c.bytes), c.expected) << c.bytes.toStdString();
+}
+
+TEST(BrowserPane, ShowsAnExtensionlessCodePageFileAsHtml) {
+  TempDir dir;
+  const QString path = dir.write("apple", "<html><head><meta charset=gb2312></head><body><b>" +
+                                              platform::toAnsi(QStringLiteral("苹果")) + "</b></body></html>");
+  BrowserPane pane;
+  pane.Navigate(path);
+  EXPECT_EQ(pane.PageText().trimmed(), QStringLiteral("苹果"));
+  EXPECT_EQ(pane.LocationURL(), QUrl::fromLocalFile(path).toString());
+}
+
+TEST(BrowserPane, ShowsTheNewContentWhenNavigatedAgainToTheSameFile) {
+  TempDir dir;
+  const QString path = dir.write("word", "<p>first</p>");
+  BrowserPane pane;
+  pane.Navigate(path);
+  EXPECT_EQ(pane.PageText().trimmed(), "first");
+  dir.write("word", "<p>second</p>");
+  pane.Navigate(path);
+  EXPECT_EQ(pane.PageText().trimmed(), "second");
+}
+
+TEST(BrowserPane, BlankMissingAndBackslashPaths) {
+  TempDir dir;
+  BrowserPane pane;
+  pane.Navigate(dir.write("HTML/Index.htm", "<p>home</p>").replace(u'/', u'\\'));
+  EXPECT_EQ(pane.PageText().trimmed(), "home");
+
+  pane.Navigate("about:blank");
+  EXPECT_EQ(pane.LocationURL(), "about:blank");
+  EXPECT_TRUE(pane.PageText().trimmed().isEmpty());
+
+  // A page that cannot be shown says so in the pane; the call itself does not fail.
+  pane.Navigate(dir.file("missing"));
+  EXPECT_TRUE(pane.PageText().contains(dir.file("missing")));
+}
+
+}  // namespace
