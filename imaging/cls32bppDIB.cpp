@@ -1,0 +1,285 @@
+#include "imaging/cls32bppDIB.h"
+
+#include "imaging/clsBMPParser.h"
+#include "imaging/clsGIFParser.h"
+#include "imaging/clsICOParser.h"
+#include "imaging/clsPNGParser.h"
+#include "imaging/mdlParsers.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/drawing/Blit.h"
+#include "platform/drawing/DibBits.h"
+#include "platform/drawing/Picture.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <cstring>
+
+using namespace platform;
+
+namespace {
+constexpr int kMinimumImageBytes = 57;  // smaller data cannot hold any image the kit reads
+
+QByteArray readWholeFile(const QString& path, bool& ok) {
+  QFile file(nativePath(path));
+  ok = file.open(QIODevice::ReadOnly);
+  return ok ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+cls32bppDIB::cls32bppDIB() = default;
+
+cls32bppDIB::~cls32bppDIB() { DestroyDIB(); }
+
+void cls32bppDIB::setManageOwnDC(bool bManage) {
+  if (!bManage) {
+    if (MemDC_) {
+      if (PrevBitmap_) SelectObject(MemDC_, PrevBitmap_);
+      PrevBitmap_.reset();
+      DeleteDC(MemDC_);
+      MemDC_ = nullptr;
+    }
+  } else if (!MemDC_ && handle_) {
+    MemDC_ = CreateCompatibleDC(nullptr);
+  }
+  ManageOwnDC_ = bManage;
+}
+
+bool cls32bppDIB::InitializeDIB(int Width, int Height) {
+  DestroyDIB();
+  if (Width < 0 || Height == 0) return false;
+  BITMAPINFO info;
+  info.bmiHeader.biWidth = Width;
+  info.bmiHeader.biHeight = std::abs(Height);
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biSizeImage = std::uint32_t(std::int64_t(Width) * std::abs(std::int64_t(Height)) * 4);
+  if (!MemDC_ && ManageOwnDC_) MemDC_ = CreateCompatibleDC(nullptr);
+  std::uint8_t* bits = nullptr;
+  handle_ = CreateDIBSection(MemDC_, info, DIB_RGB_COLORS, &bits);
+  if (!handle_) return false;
+  BitsPointer_ = bits;
+  Width_ = Width;
+  Height_ = std::abs(Height);
+  return true;
+}
+
+void cls32bppDIB::DestroyDIB() {
+  if (MemDC_) {
+    if (PrevBitmap_) SelectObject(MemDC_, PrevBitmap_);
+    DeleteDC(MemDC_);
+    MemDC_ = nullptr;
+  }
+  if (handle_) {
+    handle_.reset();
+    SourceBytes_.clear();
+  }
+  Width_ = Height_ = 0;
+  BitsPointer_ = nullptr;
+  PrevBitmap_.reset();
+  Alpha_ = false;
+  ImageType_ = 0;
+}
+
+HDC cls32bppDIB::LoadDIBinDC(bool bLoad) {
+  if (bLoad) {
+    if (!handle_) return nullptr;
+    if (!MemDC_) MemDC_ = CreateCompatibleDC(nullptr);
+    if (!MemDC_) return nullptr;
+    if (!PrevBitmap_) PrevBitmap_ = SelectObject(MemDC_, handle_);
+    return MemDC_;
+  }
+  if (PrevBitmap_ && MemDC_) {
+    SelectObject(MemDC_, PrevBitmap_);
+    if (!ManageOwnDC_) {
+      DeleteDC(MemDC_);
+      MemDC_ = nullptr;
+    }
+  }
+  PrevBitmap_.reset();
+  return nullptr;
+}
+
+bool cls32bppDIB::Render(HDC destinationDC, int x, int y, int dx, int dy, int Opacity) {
+  if (!handle_ || !destinationDC) return false;
+  if (Opacity == 0) return true;
+  Opacity = std::abs(Opacity) % 100;
+  if (Opacity == 0) Opacity = 100;
+  if (dx <= 0) dx = Width_;
+  if (dy <= 0) dy = Height_;
+  // Our own DC when there is one, else a temporary one; the DIB is selected only for this call.
+  HDC source = MemDC_;
+  const bool temporary = !source;
+  if (temporary) source = CreateCompatibleDC(nullptr);
+  if (!source) return false;
+  HBITMAP previous;
+  const bool selectedHere = source->bitmap != handle_;
+  if (selectedHere) previous = SelectObject(source, handle_);
+  const int oldMode = SetStretchBltMode(destinationDC, HALFTONE);
+  BLENDFUNCTION blend;
+  blend.SourceConstantAlpha = std::uint8_t(std::nearbyint(Opacity * 255.0 / 100.0));
+  blend.AlphaFormat = Alpha_ ? AC_SRC_ALPHA : 0;
+  const bool ok = AlphaBlend(destinationDC, x, y, dx, dy, source, 0, 0, Width_, Height_, blend);
+  if (oldMode) SetStretchBltMode(destinationDC, oldMode);
+  if (selectedHere) SelectObject(source, previous);
+  if (temporary) DeleteDC(source);
+  return ok;
+}
+
+void cls32bppDIB::ScaleImage(int destWidth, int destHeight, int& NewWidth, int& NewHeight, int ScaleMode) const {
+  if (!handle_) return;
+  switch (ScaleMode) {
+    case 0:
+    case 1: {
+      const float xRatio = float(destWidth) / float(Width_);
+      const float yRatio = float(destHeight) / float(Height_);
+      float r = std::min(xRatio, yRatio);
+      if (ScaleMode == 1 && xRatio > 1 && yRatio > 1) r = 1;
+      NewWidth = int(r * float(Width_));
+      NewHeight = int(r * float(Height_));
+      break;
+    }
+    case 2:
+      NewWidth = destWidth;
+      NewHeight = destHeight;
+      break;
+    default:
+      NewWidth = Width_;
+      NewHeight = Height_;
+  }
+}
+
+void cls32bppDIB::CopyImageTo(cls32bppDIB* cDIBclass, bool CopyOriginalFormat) const {
+  if (!handle_ || !cDIBclass || cDIBclass == this) return;
+  cDIBclass->DestroyDIB();
+  if (!cDIBclass->InitializeDIB(Width_, Height_)) return;
+  std::memcpy(cDIBclass->BitsPointer(), BitsPointer_, handle_->byteCount());
+  cDIBclass->setAlpha(Alpha_);
+  cDIBclass->setImageType(ImageType_);
+  if (CopyOriginalFormat && !SourceBytes_.isEmpty()) cDIBclass->setSourceBytes(SourceBytes_);
+}
+
+bool cls32bppDIB::GetOrginalFormat(QByteArray& outStream) const {
+  if (SourceBytes_.isEmpty()) return false;
+  outStream = SourceBytes_;
+  return true;
+}
+
+QByteArray cls32bppDIB::bmpFileBytes() const {
+  const std::uint32_t pixelBytes = std::uint32_t(handle_->byteCount());
+  QByteArray out(qsizetype(pixelBytes) + 54, '\0');
+  auto put16 = [&](int at, std::uint32_t v) {
+    out[at] = char(v & 0xFF);
+    out[at + 1] = char((v >> 8) & 0xFF);
+  };
+  auto put32 = [&](int at, std::uint32_t v) {
+    put16(at, v & 0xFFFF);
+    put16(at + 2, v >> 16);
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, pixelBytes + 54);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, std::uint32_t(Width_));
+  put32(22, std::uint32_t(Height_));
+  put16(26, 1);
+  put16(28, 32);
+  put32(34, pixelBytes);
+  std::memcpy(out.data() + 54, BitsPointer_, pixelBytes);
+  return out;
+}
+
+bool cls32bppDIB::SaveToStream(QByteArray& outStream) const {
+  if (!handle_) {
+    outStream.clear();
+    return false;
+  }
+  outStream = bmpFileBytes();
+  return true;
+}
+
+bool cls32bppDIB::SaveToFile(const QString& Filename, bool PromptOverwrite) const {
+  if (!handle_ || Filename.isEmpty()) return false;
+  const QString path = nativePath(Filename);
+  if (entryExists(Filename)) {
+    if (PromptOverwrite &&
+        MsgBox(QStringLiteral("Overwrite current file?"), vbYesNo + vbQuestion + vbDefaultButton2,
+               QStringLiteral("Overwrite Confirmation")) == vbNo)
+      return false;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (!QFile::remove(path)) return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = bmpFileBytes();
+  const bool ok = file.write(bytes) == bytes.size();
+  file.close();
+  return ok;
+}
+
+bool cls32bppDIB::ParseImageSource(const QByteArray& bytes, int offset, int length, int iconCx, int iconCy) {
+  DestroyDIB();
+  iconCx = std::max(iconCx, 0);
+  iconCy = std::max(iconCy, 0);
+  // Each reader is tried only when the one before did not recognise the data.
+  QByteArray data = bytes;
+  if (!clsPNGParser().LoadStream(data, *this, offset, length) && !clsGIFParser().LoadStream(data, *this, offset, length) &&
+      !clsICOParser().LoadStream(data, iconCx, iconCy, *this, offset, length))
+    clsBMPParser().LoadStream(data, *this, offset, length);
+  return bool(handle_);
+}
+
+bool cls32bppDIB::LoadPicture_File(const QString& Filename, int iconCx, int iconCy, bool SaveFormat) {
+  if (!entryExists(Filename)) return false;
+  bool ok = false;
+  const QByteArray bytes = readWholeFile(Filename, ok);
+  if (!ok || bytes.size() < kMinimumImageBytes) return false;
+  if (!ParseImageSource(bytes, 0, int(bytes.size()), iconCx, iconCy)) return false;
+  if (SaveFormat) SourceBytes_ = bytes;
+  return true;
+}
+
+bool cls32bppDIB::LoadPicture_Stream(const QByteArray& inStream, int iconCx, int iconCy, int streamStart,
+                                     int streamLength, bool SaveFormat) {
+  if (inStream.isEmpty()) return false;
+  streamStart = std::max(streamStart, 0);
+  const std::int64_t available = inStream.size() - std::int64_t(streamStart);
+  // A length of 0, or one running past the end of the array, means up to the end.
+  if (streamLength <= 0 || streamLength > available) streamLength = int(std::max<std::int64_t>(available, 0));
+  if (streamLength < kMinimumImageBytes) {
+    DestroyDIB();
+    return false;
+  }
+  if (!ParseImageSource(inStream, streamStart, streamLength, iconCx, iconCy)) return false;
+  if (SaveFormat) SourceBytes_ = inStream;
+  return true;
+}
+
+bool cls32bppDIB::LoadPicture_Resource(int ResIndex, const std::variant<QString, int>& ResSection, int iconCx,
+                                       int iconCy, int streamStart, int streamLength) {
+  DestroyDIB();
+  if (const QString* type = std::get_if<QString>(&ResSection)) {
+    LoadPicture_Stream(LoadResData(ResIndex, *type), iconCx, iconCy, streamStart, streamLength, false);
+  } else {
+    LoadPicture_StdPicture(LoadResPicture(ResIndex, std::get<int>(ResSection)));
+  }
+  return bool(handle_);
+}
+
+bool cls32bppDIB::LoadPicture_StdPicture(const HPICTURE& Picture) {
+  if (!Picture) return false;
+  if (Picture->Type() == PICTYPE_BITMAP)
+    clsBMPParser().ConvertstdPicTo32bpp(Picture, *this, 0);
+  else
+    clsICOParser().ConvertstdPicTo32bpp(Picture, *this);
+  return bool(handle_);
+}
+
+bool cls32bppDIB::LoadPicture_ByHandle(const HBITMAP& bitmap) {
+  return bitmap && LoadPicture_StdPicture(Picture::fromBitmap(bitmap));
+}
+
+bool cls32bppDIB::LoadPicture_ByHandle(const HICON& icon) {
+  return icon && LoadPicture_StdPicture(Picture::fromIcon(icon));
+}

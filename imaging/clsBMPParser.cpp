@@ -1,0 +1,102 @@
+#include "imaging/clsBMPParser.h"
+
+#include "imaging/cls32bppDIB.h"
+#include "imaging/mdlParsers.h"
+#include "platform/drawing/Picture.h"
+
+#include <cmath>
+#include <cstring>
+
+using mdlParsers::ByteWindow;
+
+void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
+  std::uint8_t* px = cHost.BitsPointer();
+  const std::int64_t count = std::int64_t(cHost.Width()) * cHost.Height();
+  int state = 0;
+  std::int64_t zeros = 0;
+  for (std::int64_t i = 0; i < count && state != 2; ++i) {
+    const std::uint8_t* p = px + 4 * i;
+    const int a = p[3];
+    if (a == 0) {
+      ++zeros;
+      if (state == 0 && (p[0] || p[1] || p[2])) state = 1;
+    } else if (a == 255) {
+      if (state == 1) state = 2;
+    } else if (state == 1 || p[0] > a || p[1] > a || p[2] > a) {
+      state = 2;
+    }
+  }
+  if (zeros == count) {
+    cHost.setImageType(1);
+    cHost.setAlpha(false);
+    return;
+  }
+  cHost.setAlpha(true);
+  if (state == 0) {
+    cHost.setImageType(7);
+    return;
+  }
+  cHost.setImageType(6);
+  for (std::int64_t i = 0; i < count; ++i) {
+    std::uint8_t* p = px + 4 * i;
+    const int a = p[3];
+    if (a == 0) {
+      std::memset(p, 0, 4);
+    } else if (a != 255) {
+      for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(p[c] * a / 255);
+    }
+  }
+}
+
+bool clsBMPParser::LoadStream(const QByteArray& inStream, cls32bppDIB& cHost, int streamOffset, int streamLength) {
+  const ByteWindow w(inStream, streamOffset, streamLength > 0 ? streamLength : inStream.size());
+  int bitCount = 0;
+  if (w.has(0, 2) && w.data()[0] == 'B' && w.data()[1] == 'M') {
+    const auto width = w.u32(18), height = w.u32(22), bits = w.u32(28) /* low word */, pixels = w.u32(10),
+               compression = w.u32(30);
+    if (width && height && bits && pixels && compression) {
+      const std::int32_t wd = std::int32_t(*width), ht = std::int32_t(*height);
+      if (wd <= 0 || ht == 0) return false;
+      bitCount = int(*bits & 0xFFFF);
+      const std::int64_t absHeight = std::abs(std::int64_t(ht));
+      const std::int64_t row = mdlParsers::RowByteSize(bitCount, wd);
+      if (bitCount == 32 && *compression == 0 && row > 0 && w.has(*pixels, row * absHeight)) {
+        if (!cHost.InitializeDIB(wd, int(absHeight))) return false;
+        const std::uint8_t* src = w.data() + *pixels;
+        if (ht > 0) {
+          std::memcpy(cHost.BitsPointer(), src, std::size_t(row * absHeight));
+        } else {
+          for (std::int64_t r = 0; r < absHeight; ++r)
+            std::memcpy(cHost.BitsPointer() + (absHeight - 1 - r) * row, src + r * row, std::size_t(row));
+        }
+        AnalyseAlpha(cHost);
+        return true;
+      }
+    }
+  }
+  const platform::HPICTURE picture = mdlParsers::PictureFromBytes(inStream, w.offset(), w.size());
+  return picture && ConvertstdPicTo32bpp(picture, cHost, bitCount);
+}
+
+bool clsBMPParser::ConvertstdPicTo32bpp(const platform::HPICTURE& stdPic, cls32bppDIB& cHost, int bitCount) {
+  if (!stdPic || stdPic->Type() == platform::PICTYPE_NONE) return false;
+  const auto toPixels = [](int himetric) {
+    return int(std::nearbyint(himetric * 1440.0 / 2540.0 / platform::kScreenTwipsPerPixel));
+  };
+  const int width = toPixels(stdPic->Width()), height = toPixels(stdPic->Height());
+  if (!cHost.InitializeDIB(width, height)) return false;
+  platform::HDC dc = cHost.LoadDIBinDC(true);
+  stdPic->Render(dc, 0, 0, width, height);
+  cHost.LoadDIBinDC(false);
+  if (bitCount == 0) {
+    platform::BITMAP info;
+    if (stdPic->bitmapHandle() && platform::GetObject(stdPic->bitmapHandle(), info)) bitCount = info.bmBitsPixel;
+  }
+  if (bitCount == 32) {
+    AnalyseAlpha(cHost);
+  } else {
+    cHost.setImageType(1);
+    cHost.setAlpha(false);
+  }
+  return true;
+}

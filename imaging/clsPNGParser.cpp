@@ -1,0 +1,94 @@
+#include "imaging/clsPNGParser.h"
+
+#include "imaging/PngDecoder.h"
+#include "imaging/cls32bppDIB.h"
+#include "imaging/mdlParsers.h"
+#include "platform/FileSystem.h"
+
+#include <QFile>
+
+#include <zlib.h>
+
+namespace {
+
+void appendBe32(QByteArray& out, std::uint32_t v) {
+  out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+}
+
+void appendChunk(QByteArray& out, const char* type, const QByteArray& body) {
+  appendBe32(out, std::uint32_t(body.size()));
+  const qsizetype start = out.size();
+  out.append(type, 4).append(body);
+  const auto* typed = reinterpret_cast<const Bytef*>(out.constData() + start);
+  appendBe32(out, std::uint32_t(crc32(crc32(0, nullptr, 0), typed, uInt(body.size() + 4))));
+}
+
+// Filter type 0 rows, top row first, with straight (unpremultiplied) colours.
+QByteArray rawRows(const cls32bppDIB& dib) {
+  const bool alpha = dib.Alpha();
+  const int channels = alpha ? 4 : 3;
+  QByteArray raw;
+  raw.reserve(qsizetype(dib.Height()) * (qsizetype(dib.Width()) * channels + 1));
+  for (int y = 0; y < dib.Height(); ++y) {
+    raw.append('\0');
+    const std::uint8_t* px = dib.BitsPointer() + std::size_t(dib.Height() - 1 - y) * std::size_t(dib.ScanWidth());
+    for (int x = 0; x < dib.Width(); ++x, px += 4) {
+      const int a = px[3];
+      auto straight = [&](int c) { return !alpha || a == 255 ? c : a == 0 ? 0 : std::min(255, (c * 255 + a / 2) / a); };
+      raw.append(char(straight(px[2]))).append(char(straight(px[1]))).append(char(straight(px[0])));
+      if (alpha) raw.append(char(a));
+    }
+  }
+  return raw;
+}
+
+QByteArray encodePng(const cls32bppDIB& dib) {
+  const QByteArray raw = rawRows(dib);
+  uLongf packedSize = compressBound(uLong(raw.size()));
+  QByteArray packed(qsizetype(packedSize), '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
+                uLong(raw.size()), 6) != Z_OK)
+    return {};
+  packed.truncate(qsizetype(packedSize));
+  QByteArray header;
+  appendBe32(header, std::uint32_t(dib.Width()));
+  appendBe32(header, std::uint32_t(dib.Height()));
+  header.append(char(8)).append(char(dib.Alpha() ? 6 : 2)).append(3, '\0');
+  QByteArray out("\x89PNG\r\n\x1a\n", 8);
+  appendChunk(out, "IHDR", header);
+  appendChunk(out, "IDAT", packed);
+  appendChunk(out, "IEND", {});
+  return out;
+}
+
+}  // namespace
+
+bool clsPNGParser::LoadFile(const QString& Filename, cls32bppDIB& dibClass) {
+  QFile file(platform::nativePath(Filename));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return LoadStream(file.readAll(), dibClass);
+}
+
+bool clsPNGParser::LoadStream(const QByteArray& Stream, cls32bppDIB& dibClass, int streamOffset, int streamLength) {
+  const mdlParsers::ByteWindow w(Stream, streamOffset, streamLength > 0 ? streamLength : Stream.size());
+  if (!imaging::hasPngSignature(w.data(), std::size_t(w.size()))) return false;
+  imaging::decodePng(w.data(), std::size_t(w.size()), dibClass, useZlib_);
+  return true;
+}
+
+bool clsPNGParser::SaveTo(const QString& Filename, QByteArray& outStream, const cls32bppDIB& cHost) {
+  if (!cHost.handle()) return false;
+  const QByteArray png = encodePng(cHost);
+  if (png.isEmpty()) return false;
+  if (Filename.isEmpty()) {
+    outStream = png;
+    return true;
+  }
+  const QString path = platform::nativePath(Filename);
+  if (platform::entryExists(Filename)) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (!QFile::remove(path)) return false;
+  }
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
+}

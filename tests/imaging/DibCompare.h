@@ -1,0 +1,30 @@
+#pragma once
+// Compares a DIB with an image decoded by Qt, after premultiplying Qt's pixels the way the kit
+// does (c × a / 255, fully transparent pixels all zero).
+#include "imaging/cls32bppDIB.h"
+
+#include <QImage>
+#include <QString>
+
+namespace suite::test {
+
+// Empty when equal, else a description of the first difference.
+inline QString compareWithQt(const cls32bppDIB& dib, const QImage& decoded) {
+  const QImage qt = decoded.convertToFormat(QImage::Format_ARGB32);
+  if (dib.Width() != qt.width() || dib.Height() != qt.height())
+    return QStringLiteral("size %1x%2 vs %3x%4").arg(dib.Width()).arg(dib.Height()).arg(qt.width()).arg(qt.height());
+  for (int y = 0; y < qt.height(); ++y)
+    for (int x = 0; x < qt.width(); ++x) {
+      const QRgb q = qt.pixel(x, y);
+      const int a = qAlpha(q);
+      const std::uint8_t expect[4] = {std::uint8_t(qBlue(q) * a / 255), std::uint8_t(qGreen(q) * a / 255),
+                                      std::uint8_t(qRed(q) * a / 255), std::uint8_t(a)};
+      const std::uint8_t* ours = dib.BitsPointer() + std::size_t(dib.Height() - 1 - y) * std::size_t(dib.ScanWidth()) + 4 * x;
+      for (int c = 0; c < 4; ++c)
+        if (ours[c] != expect[c])
+          return QStringLiteral("pixel %1,%2 channel %3: %4 vs Qt %5").arg(x).arg(y).arg(c).arg(ours[c]).arg(expect[c]);
+    }
+  return {};
+}
+
+}  // namespace suite::test

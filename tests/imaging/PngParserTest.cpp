@@ -1,0 +1,144 @@
+// PNG reader rules beyond the conformance set: recognition, CRCs, ancillary chunks, keys,
+// conversion, filters, truncation, and the writer.
+#include "DibCompare.h"
+#include "PngWriter.h"
+#include "imaging/clsPNGParser.h"
+
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+using suite::test::buildPng;
+using suite::test::PngSpec;
+
+namespace {
+const std::uint8_t* pixelAt(const cls32bppDIB& dib, int x, int y) {
+  return dib.BitsPointer() + std::size_t(dib.Height() - 1 - y) * std::size_t(dib.ScanWidth()) + 4 * x;
+}
+PngSpec rgba(int w, int h, std::vector<std::uint16_t> samples) {
+  PngSpec s;
+  s.width = w;
+  s.height = h;
+  s.samples = std::move(samples);
+  return s;
+}
+}  // namespace
+
+TEST(PngParser, RgbaPixelIsPremultipliedAndTrnsHasNoEffect) {
+  PngSpec s = rgba(1, 1, {200, 100, 50, 128});
+  s.trns = QByteArray("\0\1\0\2\0\3", 6);
+  cls32bppDIB dib;
+  ASSERT_TRUE(clsPNGParser().LoadStream(buildPng(s), dib));
+  const std::uint8_t* p = pixelAt(dib, 0, 0);
+  EXPECT_EQ(std::vector<int>(p, p + 4), (std::vector<int>{25, 50, 100, 128}));
+  EXPECT_TRUE(dib.Alpha());
+}
+
+TEST(PngParser, GreyKeyMakesWhiteTransparentAndRgbIsOpaqueWithAlpha) {
+  PngSpec s;
+  s.width = 2;
+  s.depth = 1;
+  s.colorType = 0;
+  s.samples = {0, 1};
+  s.trns = QByteArray("\0\1", 2);
+  cls32bppDIB dib;
+  ASSERT_TRUE(clsPNGParser().LoadStream(buildPng(s), dib));
+  EXPECT_EQ(pixelAt(dib, 0, 0)[3], 255);
+  EXPECT_EQ(pixelAt(dib, 1, 0)[3], 0);
+  EXPECT_EQ(pixelAt(dib, 1, 0)[0], 0);
+  PngSpec rgb;
+  rgb.colorType = 2;
+  rgb.width = 2;
+  rgb.samples = {1, 2, 3, 4, 5, 6};
+  ASSERT_TRUE(clsPNGParser().LoadStream(buildPng(rgb), dib));
+  EXPECT_TRUE(dib.Alpha());
+  EXPECT_EQ(pixelAt(dib, 1, 0)[3], 255);
+  EXPECT_EQ(pixelAt(dib, 1, 0)[0], 6);
+}
+
+TEST(PngParser, AncillaryChunksChangeNothing) {
+  PngSpec s = rgba(2, 2, {1, 2, 3, 4, 50, 60, 70, 255, 0, 0, 0, 0, 255, 255, 255, 9});
+  const QByteArray plain = buildPng(s);
+  s.extraChunks = {{"gAMA", QByteArray("\0\0\xB1\x8F", 4)}, {"tEXt", "Comment\0hello"}};
+  cls32bppDIB a, b;
+  clsPNGParser().LoadStream(plain, a);
+  clsPNGParser().LoadStream(buildPng(s), b);
+  ASSERT_TRUE(b.handle());
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(a.BitsPointer()), 16),
+            QByteArray(reinterpret_cast<const char*>(b.BitsPointer()), 16));
+}
+
+TEST(PngParser, RecognisedButBrokenDataGivesTrueAndNoImage) {
+  const QByteArray good = buildPng(rgba(3, 3, std::vector<std::uint16_t>(36, 7)));
+  const qsizetype idat = good.indexOf("IDAT");
+  QByteArray badCrc = good;
+  badCrc[good.indexOf("IEND") - 5] = char(badCrc[good.indexOf("IEND") - 5] ^ 0x55);  // last byte of IDAT's CRC
+  QByteArray badHeader = good;
+  badHeader[24] = 3;  // bit depth 3
+  QByteArray badData = good;
+  badData[idat + 6] = char(0xFF);  // corrupt the deflate stream
+  const QByteArray truncated = good.left(idat + 10);
+  for (const QByteArray& bytes : {badCrc, badHeader, badData, truncated}) {
+    cls32bppDIB dib;
+    dib.InitializeDIB(2, 2);
+    EXPECT_TRUE(clsPNGParser().LoadStream(bytes, dib));
+    EXPECT_FALSE(dib.handle());
+    EXPECT_FALSE(dib.LoadPicture_Stream(bytes));  // and no other reader is offered it
+  }
+  cls32bppDIB dib;
+  EXPECT_FALSE(clsPNGParser().LoadStream(QByteArray("GIF89a not a png"), dib));
+}
+
+TEST(PngParser, UnknownFilterLeavesRowInPlainImagesAndFailsInterlaced) {
+  PngSpec s;
+  s.colorType = 0;
+  s.width = 1;
+  s.height = 1;
+  s.samples = {9};
+  for (int interlace : {0, 1}) {
+    s.interlace = interlace;
+    QByteArray png = buildPng(s);
+    // Re-pack the one row with filter type 7.
+    const QByteArray raw("\x07\x09", 2);
+    uLongf size = 64;
+    QByteArray packed(64, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()), 2, 6);
+    packed.truncate(qsizetype(size));
+    const qsizetype at = png.indexOf("IDAT") - 4;
+    png = png.left(at) + suite::test::pngChunk("IDAT", packed) + suite::test::pngChunk("IEND", {});
+    cls32bppDIB dib;
+    EXPECT_TRUE(clsPNGParser().LoadStream(png, dib));
+    EXPECT_EQ(bool(dib.handle()), interlace == 0);
+    if (dib.handle()) {
+      EXPECT_EQ(dib.BitsPointer()[0], 9);
+    }
+  }
+}
+
+TEST(PngParser, HugeDimensionsAreRefusedWithoutAllocating) {
+  PngSpec s = rgba(1, 1, {1, 2, 3, 4});
+  QByteArray png = buildPng(s);
+  // 60000 × 60000 in IHDR (the CRC is left stale: mark it "not stored").
+  png.replace(16, 8, QByteArray("\x00\x00\xEA\x60\x00\x00\xEA\x60", 8));
+  png.replace(29, 4, QByteArray(4, '\0'));
+  cls32bppDIB dib;
+  EXPECT_TRUE(clsPNGParser().LoadStream(png, dib));
+  EXPECT_FALSE(dib.handle());
+}
+
+TEST(PngParser, SaveToWritesPngThatReadsBack) {
+  cls32bppDIB source;
+  ASSERT_TRUE(clsPNGParser().LoadStream(buildPng(rgba(2, 1, {200, 100, 50, 128, 0, 0, 0, 0})), source));
+  QByteArray out;
+  ASSERT_TRUE(clsPNGParser().SaveTo(QString(), out, source));
+  EXPECT_TRUE(out.startsWith("\x89PNG\r\n\x1a\n"));
+  cls32bppDIB back;
+  ASSERT_TRUE(clsPNGParser().LoadStream(out, back));
+  ASSERT_TRUE(back.handle());
+  const std::uint8_t* p = pixelAt(back, 0, 0);
+  EXPECT_NEAR(p[0], 25, 1);
+  EXPECT_EQ(p[3], 128);
+  EXPECT_EQ(pixelAt(back, 1, 0)[3], 0);
+  cls32bppDIB empty;
+  EXPECT_FALSE(clsPNGParser().SaveTo(QString(), out, empty));
+}
