@@ -1,0 +1,88 @@
+// The installer as the launcher runs it, and the suite's own components installed by it.
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace suite::test {
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  QString errors;
+};
+
+class RunDll32ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The installer takes the folder it lies in as the system folder.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RUNDLL32_EXE), installer_));
+  }
+
+  Outcome run(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", dataHome_);
+    process.setProcessEnvironment(environment);
+    process.start(installer_, arguments);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+  }
+
+  TempDir dir_;
+  QString system_ = dir_.mkdir("system");
+  QString dataHome_ = dir_.mkdir("data home");
+  QString installer_ = system_ + "/RunDll32.exe";
+};
+
+TEST_F(RunDll32ProgramTest, InstallsFromTheLaunchersCommandLine) {
+  dir_.write("my setup/a.txt", "a");
+  const QString inf = dir_.write("my setup/a.inf", "[DefaultInstall]\nCopyFiles=@a.txt\n[DestinationDirs]\nDefaultDestDir=11\n");
+  const QString windowsStyle = QString(inf).replace("/my setup/", "\\my setup\\");
+  const QList<QStringList> commandLines = {
+      {"SetupAPI,InstallHinfSection", "DefaultInstall", "132", windowsStyle},
+      {"setupapi,installhinfsection", "DefaultInstall 132 " + inf},
+  };
+  for (const QStringList& arguments : commandLines) {
+    QFile::remove(system_ + "/a.txt");
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(system_ + "/a.txt")) << arguments.join(' ').toStdString();
+  }
+}
+
+TEST_F(RunDll32ProgramTest, BadInfOrCommandLineFailsWithAMessage) {
+  const QString inf = dir_.write("setup/a.inf", "[DefaultInstall]\nCopyFiles=@gone.txt\n[DestinationDirs]\nDefaultDestDir=11\n");
+  Outcome outcome = run({"SetupAPI,InstallHinfSection", "DefaultInstall", "132", inf});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_TRUE(outcome.errors.contains("gone.txt")) << outcome.errors.toStdString();
+
+  for (const QStringList& arguments : QList<QStringList>{{}, {"Shell32,Control_RunDLL", "x"}, {"SetupAPI,InstallHinfSection", "DefaultInstall"}}) {
+    outcome = run(arguments);
+    EXPECT_EQ(outcome.exitCode, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(outcome.errors.contains("usage")) << arguments.join(' ').toStdString();
+  }
+}
+
+TEST_F(RunDll32ProgramTest, SuiteComponentsInstallIntoTheUsersMenuAndIconTheme) {
+  const QString setup = QStringLiteral(SUITE_RUNTIME_DIR) + "/Setup";
+  for (const char* inf : {"Icon/TavrelIcon.inf", "Menu/TavrelMenu.inf"}) {
+    const Outcome outcome = run({"SetupAPI,InstallHinfSection", "DefaultInstall", "132", setup + '/' + inf});
+    EXPECT_EQ(outcome.exitCode, 0) << inf << outcome.errors.toStdString();
+    EXPECT_TRUE(outcome.errors.isEmpty()) << outcome.errors.toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(dataHome_ + "/icons/hicolor/scalable/apps/tavrel.svg"));
+  EXPECT_TRUE(QFile::exists(dataHome_ + "/applications/tavrel.desktop"));
+  // The markers named in Options.ini.
+  EXPECT_TRUE(QFile::exists(system_ + "/TavrelIcon.inf"));
+  EXPECT_TRUE(QFile::exists(system_ + "/TavrelMenu.inf"));
+}
+
+}  // namespace
+}  // namespace suite::test
