@@ -1,6 +1,7 @@
 // Options.ini's [Starter] texts and the start-up routine that depends on them.
 #include "LauncherFixture.h"
 
+#include "launcher/OptionsFile.h"
 #include "launcher/mdlMain.h"
 #include "launcher/mdlVariables.h"
 #include "platform/App.h"
@@ -82,6 +83,22 @@ TEST_F(StarterTextsTest, OptionsAreFoundBesideTheLauncherNotInTheCurrentFolder) 
   QDir::setCurrent(previous);
   EXPECT_TRUE(loaded);
   EXPECT_EQ(Texts().Loading, "Loading");
+}
+
+// The Options.ini that the build puts beside the programs, with its components.
+TEST_F(StarterTextsTest, ShippedOptionsAreCompleteAndNameRealComponents) {
+  platform::app::setPath(QStringLiteral(SUITE_RUNTIME_DIR));
+  ASSERT_TRUE(LoadStarterTexts());
+  EXPECT_EQ(Texts().Cancel, QStringLiteral("取消"));
+  const QString count = Oskent::readOption("Setup", "Count", "0");
+  ASSERT_EQ(count, "2");
+  for (const char* n : {"1", "2"}) {
+    EXPECT_FALSE(Oskent::isMissing(Oskent::readOption("Setup", QStringLiteral("Name") + n, Oskent::kNullValue)));
+    EXPECT_FALSE(Oskent::isMissing(Oskent::readOption("Setup", QStringLiteral("Conditions") + n, Oskent::kNullValue)));
+    const QString inf = Oskent::readOption("Setup", QStringLiteral("Path") + n, Oskent::kNullValue);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(SUITE_RUNTIME_DIR "/") + QString(inf).replace(u'\\', u'/'))) << n;
+  }
+  EXPECT_EQ(Oskent::readOption("Settings", "Application", {}), "Tavrel");
 }
 
 // The start-up routine: the window is loaded only with all texts, and nothing is shown otherwise.
