@@ -185,10 +185,21 @@ class RowConverter {
       const int step = 255 / ((1 << h_.depth) - 1);
       for (int i = 0; i < (1 << h_.depth); ++i) ramp_[std::size_t(i)] = std::uint8_t(i * step);
     }
+    if (h_.colorType == 3) buildPaletteLookup();
   }
 
   // Writes `columns` pixels of one unfiltered row to `out`, every `dx` pixels.
   void convert(const std::uint8_t* in, std::uint64_t columns, std::uint8_t* out, int dx) const {
+    if (h_.colorType == 3) {
+      // Palette pixels go through a lookup of finished pixel values (0 for transparent entries).
+      auto* pixels = reinterpret_cast<std::uint32_t*>(out);
+      if (h_.depth == 8) {
+        for (std::uint64_t i = 0; i < columns; ++i) pixels[i * std::uint64_t(dx)] = lookup_[in[i]];
+      } else {
+        for (std::uint64_t i = 0; i < columns; ++i) pixels[i * std::uint64_t(dx)] = lookup_[std::size_t(sample(in, i))];
+      }
+      return;
+    }
     const int wide = h_.depth == 16 ? 2 : 1;
     for (std::uint64_t i = 0; i < columns; ++i, out += 4 * dx) {
       std::uint32_t r, g, b, a = 255;
@@ -203,16 +214,6 @@ class RowConverter {
           const std::uint8_t* p = in + i * 3 * wide;
           r = p[0], g = p[wide], b = p[2 * wide];
           if (int(r) == img_.keyR && int(g) == img_.keyG && int(b) == img_.keyB) a = 0;
-          break;
-        }
-        case 3: {
-          const std::size_t index = std::size_t(sample(in, i));
-          if (3 * index + 2 < img_.palette.size()) {
-            r = img_.palette[3 * index], g = img_.palette[3 * index + 1], b = img_.palette[3 * index + 2];
-          } else {
-            r = g = b = 0;
-          }
-          if (img_.haveTrns && index < img_.trnsAlpha.size()) a = img_.trnsAlpha[index];
           break;
         }
         case 4: {
@@ -249,10 +250,22 @@ class RowConverter {
     }
   }
 
+  void buildPaletteLookup() {
+    for (std::size_t index = 0; index < 256; ++index) {
+      std::uint32_t r = 0, g = 0, b = 0, a = 255;
+      if (3 * index + 2 < img_.palette.size())
+        r = img_.palette[3 * index], g = img_.palette[3 * index + 1], b = img_.palette[3 * index + 2];
+      if (img_.haveTrns && index < img_.trnsAlpha.size()) a = img_.trnsAlpha[index];
+      const auto& m = pm_[a];
+      lookup_[index] = a == 0 ? 0 : std::uint32_t(m[b]) | (std::uint32_t(m[g]) << 8) | (std::uint32_t(m[r]) << 16) | (a << 24);
+    }
+  }
+
   const Image& img_;
   const Header& h_;
   const std::array<std::array<std::uint8_t, 256>, 256>& pm_;
   std::array<std::uint8_t, 256> ramp_{};
+  std::array<std::uint32_t, 256> lookup_{};
 };
 
 bool decodePixels(const Image& img, std::uint8_t* raw, cls32bppDIB& dib) {
