@@ -2,7 +2,6 @@
 // read every entry, and shows a few familiar entries found by the program's
 // own look-ups. Exits with 1 when an entry is unusable or a familiar entry is missing.
 #include "LexiconCheck.h"
-#include "RecordText.h"
 
 #include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
@@ -11,9 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTextStream>
-#include <QtEndian>
 
 namespace {
 
