@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -43,40 +44,61 @@ QByteArrayView unquoted(QByteArrayView value) {
   return value;
 }
 
-// Calls `visit` for each line of `text` (without its end marker) until it returns false.
-template <typename Visit>
-void forEachLine(QByteArrayView text, Visit visit) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (p < end) {
-    const char* eol = p;
-    while (eol < end && *eol != '\n' && *eol != '\r') ++eol;
-    if (!visit(QByteArrayView(p, eol - p))) return;
-    p = eol;
-    if (p < end && *p == '\r') ++p;
-    if (p < end && *p == '\n') ++p;
+// Walks the lines of a text; lines end at CR LF, LF or CR. The next CR and LF are found with
+// memchr and remembered, so the walk stays linear and fast on files of several megabytes.
+class LineScanner {
+ public:
+  explicit LineScanner(QByteArrayView text) : p_(text.data()), end_(p_ + text.size()) {}
+
+  bool next(QByteArrayView& line) {
+    if (p_ >= end_) return false;
+    if (nextCr_ < p_) nextCr_ = find('\r');
+    if (nextLf_ < p_) nextLf_ = find('\n');
+    const char* eol = std::min(nextCr_, nextLf_);
+    line = QByteArrayView(p_, eol - p_);
+    p_ = eol;
+    if (p_ < end_ && *p_ == '\r') ++p_;
+    if (p_ < end_ && *p_ == '\n') ++p_;
+    return true;
   }
-}
+
+ private:
+  const char* find(char c) const {
+    const void* at = std::memchr(p_, c, end_ - p_);
+    return at ? static_cast<const char*>(at) : end_;
+  }
+
+  const char* p_;
+  const char* end_;
+  const char* nextCr_ = nullptr;
+  const char* nextLf_ = nullptr;
+};
 
 std::optional<QByteArrayView> findValue(QByteArrayView text, QByteArrayView section,
                                         QByteArrayView key) {
+  // Most lines of a large section are rejected on their first byte, before any trimming.
+  const char keyFirst = key.isEmpty() ? '\0' : asciiLower(key.front());
   bool inSection = false;
-  std::optional<QByteArrayView> found;
-  forEachLine(text, [&](QByteArrayView raw) {
-    QByteArrayView line = trimmed(raw);
-    if (line.startsWith('[')) {
-      if (inSection) return false;  // only the first matching section counts
+  LineScanner lines(text);
+  for (QByteArrayView raw; lines.next(raw);) {
+    qsizetype start = 0;
+    while (start < raw.size() && isBlank(raw[start])) ++start;
+    if (start == raw.size()) continue;
+    const char first = raw[start];
+    if (first == '[') {
+      if (inSection) return std::nullopt;  // only the first matching section counts
+      const QByteArrayView line = trimmed(raw.sliced(start));
       const qsizetype close = line.lastIndexOf(']');
       inSection = close > 0 && sameName(trimmed(line.sliced(1, close - 1)), section);
-      return true;
+      continue;
     }
-    if (!inSection) return true;
+    if (!inSection || asciiLower(first) != keyFirst) continue;
+    const QByteArrayView line = trimmed(raw.sliced(start));
     const qsizetype eq = line.indexOf('=');
-    if (eq < 0 || !sameName(trimmed(line.first(eq)), key)) return true;
-    found = unquoted(trimmed(line.sliced(eq + 1)));
-    return false;
-  });
-  return found;
+    if (eq >= 0 && sameName(trimmed(line.first(eq)), key))
+      return unquoted(trimmed(line.sliced(eq + 1)));
+  }
+  return std::nullopt;
 }
 
 // Copies `value` into the buffer, cut so that no double-byte character is split.
