@@ -1,9 +1,9 @@
 #include "dictionary/mdlMain.h"
 
+#include "common/PreviousInstance.h"
 #include "dictionary/frmMain.h"
 #include "dictionary/mdlChecksum.h"
 #include "dictionary/resStrings.h"
-#include "platform/App.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 
@@ -22,15 +22,7 @@ std::unique_ptr<frmMain>& mainWindow() {
 }  // namespace
 
 void Main() {
-  if (platform::app::prevInstance()) {
-    // Retitle this instance first, so that activating by the kept title finds the running
-    // instance's window and never one of this instance.
-    const QString keptTitle = platform::app::title();
-    platform::app::setTitle(platform::app::companyName() + QStringLiteral(" : ") +
-                            platform::app::exeName());
-    platform::app::activate(keptTitle);
-    platform::EndProgram();
-  }
+  mdlCommon::EndIfAnotherInstanceRuns();
 
   if (!mdlChecksum::CheckDataFiles()) {
     platform::MsgBox(LoadResString(149), platform::vbCritical, LoadResString(148));
