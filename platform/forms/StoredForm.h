@@ -1,0 +1,61 @@
+#pragma once
+// A window built from its form description: the window itself, then every control in the order
+// of the file, placed in twips on the window (or on the control named as its container). User
+// controls get the container's ambient values and load their stored settings; the intrinsic
+// kinds ("Label", "TextBox", "ListView", "BrowserPane") take "Caption", "Text", "MaxLength" and
+// "Font" from theirs.
+#include "platform/Form.h"
+#include "platform/forms/FormDescription.h"
+#include "platform/usercontrol/UserControl.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// User-control kinds are registered by the layers that define them, under their class names.
+using UserControlFactory = std::function<std::unique_ptr<UserControl>(QWidget* parent)>;
+void registerUserControlKind(const QString& kind, UserControlFactory factory);
+
+class StoredForm {
+ public:
+  // Controls of an unknown kind are left out and named in problems().
+  explicit StoredForm(FormDescription description);
+  ~StoredForm();
+  StoredForm(const StoredForm&) = delete;
+  StoredForm& operator=(const StoredForm&) = delete;
+
+  Form& form() { return form_; }
+  const FormDescription& description() const { return description_; }
+  const QStringList& problems() const { return problems_; }
+
+  // The control by name (and index, for a member of an indexed group); nullptr when none.
+  Control* control(const QString& name, int index = -1) const;
+  template <typename T>
+  T* find(const QString& name, int index = -1) const {
+    return dynamic_cast<T*>(control(name, index));
+  }
+
+  // True once a user control has reported a changed setting.
+  bool settingsChanged() const { return changed_; }
+  // The description with every user control's settings written anew.
+  FormDescription save() const;
+
+ private:
+  struct Placed {
+    const ControlDescription* description;
+    std::unique_ptr<Control> control;
+  };
+  std::unique_ptr<Control> create(const ControlDescription& description, QWidget* parent);
+
+  Form form_;
+  FormDescription description_;
+  std::vector<Placed> controls_;
+  QStringList problems_;
+  bool changed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,273 @@
+#include "UserControl.h"
+
+#include "AccessKeyRouter.h"
+#include "HostWidget.h"
+#include "PictureImage.h"
+
+#include "platform/drawing/Blit.h"
+#include "platform/drawing/Region.h"
+#include "platform/drawing/Shapes.h"
+#include "platform/drawing/SystemColors.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPixmap>
+#include <QRegion>
+
+namespace platform {
+namespace {
+
+COLORREF plain(OLE_COLOR color) {
+  COLORREF out = 0;
+  return OleTranslateColor(color, &out) ? out : 0;
+}
+
+COLORREF colorRef(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
+}  // namespace
+
+// --- The control -------------------------------------------------------------------------------
+
+UserControl::UserControl(QWidget* parent)
+    : Control(new Host(parent, this)), dc_(CreateCompatibleDC(nullptr)) {
+  AccessKeyRouter::install();
+  selectSurfaceObjects();
+  resizeSurface(widget()->width(), widget()->height());
+}
+
+UserControl::~UserControl() {
+  if (auto* host = static_cast<Host*>(widget())) {
+    host->detach();
+    delete host;
+  }
+  DeleteDC(dc_);
+}
+
+void UserControl::teardown() {
+  if (terminated_) return;
+  terminated_ = true;
+  Terminate();
+}
+
+void UserControl::setAmbient(const AmbientProperties& ambient) {
+  const AmbientProperties old = ambient_;
+  ambient_ = ambient;
+  if (old.UserMode != ambient.UserMode) AmbientChanged(QStringLiteral("UserMode"));
+  if (!(old.Font == ambient.Font)) AmbientChanged(QStringLiteral("Font"));
+  if (old.BackColor != ambient.BackColor) AmbientChanged(QStringLiteral("BackColor"));
+  if (old.ForeColor != ambient.ForeColor) AmbientChanged(QStringLiteral("ForeColor"));
+  if (old.DisplayAsDefault != ambient.DisplayAsDefault) AmbientChanged(QStringLiteral("DisplayAsDefault"));
+  if (old.DisplayName != ambient.DisplayName) AmbientChanged(QStringLiteral("DisplayName"));
+}
+
+void UserControl::setDisplayAsDefault(bool shown) {
+  AmbientProperties ambient = ambient_;
+  ambient.DisplayAsDefault = shown;
+  setAmbient(ambient);
+}
+
+void UserControl::setDefaultButton(bool isDefault) {
+  default_ = isDefault;
+  setDisplayAsDefault(isDefault);
+}
+
+void UserControl::setCancelButton(bool isCancel) { cancel_ = isCancel; }
+
+void UserControl::setPropertyChangedHandler(std::function<void(const QString&)> handler) {
+  propertyChanged_ = std::move(handler);
+}
+
+void UserControl::PropertyChanged(const QString& key) {
+  if (propertyChanged_) propertyChanged_(key);
+}
+
+// --- The window --------------------------------------------------------------------------------
+
+HWND UserControl::hWnd() const { return HWND(widget()); }
+
+bool UserControl::windowEnabled() const { return widget() && widget()->isEnabled(); }
+
+void UserControl::setWindowEnabled(bool enabled) {
+  if (widget()) widget()->setEnabled(enabled);
+}
+
+RECT UserControl::windowRectInParent() const {
+  if (!widget()) return {};
+  const QRect g = widget()->geometry();
+  return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void UserControl::setHeightPixels(int height) {
+  if (widget()) widget()->resize(widget()->width(), height);
+}
+
+void UserControl::setSizePixels(int width, int height) {
+  if (widget()) widget()->resize(width, height);
+}
+
+void UserControl::SetWindowRgn(const HRGN& region, bool redraw) {
+  QWidget* w = widget();
+  if (!w) return;
+  if (region)
+    w->setMask(region->area());
+  else
+    w->clearMask();
+  if (redraw) w->update();
+}
+
+void UserControl::SetCapture() {
+  if (widget() && widget()->isVisible()) widget()->grabMouse();
+}
+
+void UserControl::ReleaseCapture() {
+  if (widget() && QWidget::mouseGrabber() == widget()) widget()->releaseMouse();
+}
+
+bool UserControl::hasCapture() const { return widget() && QWidget::mouseGrabber() == widget(); }
+
+bool UserControl::canGetFocus() const { return widget() && widget()->focusPolicy() != Qt::NoFocus; }
+
+void UserControl::setCanGetFocus(bool can) {
+  if (widget()) widget()->setFocusPolicy(can ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void UserControl::SetFocus() {
+  if (widget()) widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void UserControl::moveFocus(bool next) {
+  if (auto* host = static_cast<Host*>(widget())) host->moveFocusInWindow(next);
+}
+
+void UserControl::setAccessKeys(const QString& keys) { accessKeys_ = keys.toLower(); }
+QString UserControl::AccessKeys() const { return accessKeys_; }
+
+void UserControl::setMousePointer(int shape) {
+  pointerShape_ = shape;
+  if (auto* host = static_cast<Host*>(widget())) host->applyPointer(shape);
+}
+
+void UserControl::setMouseIcon(const HPICTURE& picture) {
+  auto* host = static_cast<Host*>(widget());
+  if (!host) return;
+  const QImage image = pictureImage(picture);
+  if (image.isNull()) {
+    host->customCursor = QCursor(Qt::ArrowCursor);
+  } else {
+    const HICON& icon = picture->iconHandle();
+    host->customCursor = icon ? QCursor(QPixmap::fromImage(image), icon->info().xHotspot, icon->info().yHotspot)
+                              : QCursor(QPixmap::fromImage(image));
+  }
+  host->applyPointer(pointerShape_);
+}
+
+void UserControl::setHandIcon() {
+  if (auto* host = static_cast<Host*>(widget())) {
+    host->customCursor = QCursor(Qt::PointingHandCursor);
+    host->applyPointer(pointerShape_);
+  }
+}
+
+// --- The surface -------------------------------------------------------------------------------
+
+void UserControl::selectSurfaceObjects() {
+  SelectObject(dc_, CreateFont(font_));
+  SetTextColor(dc_, plain(foreColor_));
+  SetBkColor(dc_, plain(backColor_));
+}
+
+void UserControl::resizeSurface(int width, int height) {
+  scaleWidth_ = std::max(width, 0);
+  scaleHeight_ = std::max(height, 0);
+  if (width <= 0 || height <= 0) return;  // keeps the old pixels until the window has a size again
+  const Bitmap& old = dc_->target();
+  if (old.width() == width && old.height() == height) return;
+  HBITMAP fresh = Bitmap::create(width, height);
+  if (!fresh) return;
+  HBITMAP previous = SelectObject(dc_, fresh);
+  FillRect(dc_, {0, 0, width, height}, CreateSolidBrush(plain(backColor_)));
+  if (previous) {
+    MemoryDC source;
+    SelectObject(source, previous);
+    BitBlt(dc_, 0, 0, std::min(width, previous->width()), std::min(height, previous->height()), source, 0, 0,
+           SRCCOPY);
+  }
+}
+
+void UserControl::setBackColor(OLE_COLOR color) {
+  backColor_ = color;
+  SetBkColor(dc_, plain(color));
+}
+
+void UserControl::setForeColor(OLE_COLOR color) {
+  foreColor_ = color;
+  SetTextColor(dc_, plain(color));
+}
+
+void UserControl::setFont(const FontSpec& font) {
+  font_ = font;
+  SelectObject(dc_, CreateFont(font_));
+}
+
+void UserControl::Cls() {
+  const Bitmap& surface = dc_->target();
+  FillRect(dc_, {0, 0, surface.width(), surface.height()}, CreateSolidBrush(plain(backColor_)));
+  MoveToEx(dc_, 0, 0);
+  invalidate();
+}
+
+void UserControl::refreshSurface() {
+  if (auto* host = static_cast<Host*>(widget())) host->showSurfaceNow();
+}
+
+void UserControl::invalidate() {
+  if (auto* host = static_cast<Host*>(widget())) host->showSurfaceLater();
+}
+
+// --- The parent --------------------------------------------------------------------------------
+
+HBITMAP UserControl::grabParent() const {
+  QWidget* parent = widget() ? widget()->parentWidget() : nullptr;
+  if (!parent) return nullptr;
+  const QImage image = parent->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  HBITMAP bitmap = Bitmap::create(image.width(), image.height());
+  if (!bitmap) return nullptr;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    std::uint32_t* out = bitmap->row(y);
+    for (int x = 0; x < image.width(); ++x) out[x] = in[x] & 0x00FFFFFFu;
+  }
+  return bitmap;
+}
+
+bool UserControl::parentColors(COLORREF& back, COLORREF& text) const {
+  QWidget* parent = widget() ? widget()->parentWidget() : nullptr;
+  if (!parent) return false;
+  back = colorRef(parent->palette().color(parent->backgroundRole()));
+  text = colorRef(parent->palette().color(parent->foregroundRole()));
+  return true;
+}
+
+// --- Timers and services -----------------------------------------------------------------------
+
+void UserControl::SetTimer(int id, int milliseconds) {
+  if (auto* host = static_cast<Host*>(widget())) host->setTimer(id, milliseconds);
+}
+
+void UserControl::KillTimer(int id) {
+  if (auto* host = static_cast<Host*>(widget())) host->stopTimer(id);
+}
+
+POINT UserControl::GetCursorPos() {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+HWND UserControl::WindowFromPoint(POINT screen) { return HWND(QApplication::widgetAt(screen.x, screen.y)); }
+
+void UserControl::processPendingEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace platform
