@@ -80,6 +80,10 @@ bool parseHeader(const std::uint8_t* d, std::uint32_t len, Header& h) {
   if (h.width == 0 || h.height == 0 || h.width > 0x7FFFFFFF || h.height > 0x7FFFFFFF) return false;
   if (h.depth != 1 && h.depth != 2 && h.depth != 4 && h.depth != 8 && h.depth != 16) return false;
   if (h.colorType > 6 || channelsOf[h.colorType] == 0) return false;
+  // Truecolour and alpha types exist only at 8 and 16 bits and palettes up to 8; other pairs
+  // would make the rows shorter than the pixels read from them.
+  if ((h.colorType == 2 || h.colorType == 4 || h.colorType == 6) && h.depth < 8) return false;
+  if (h.colorType == 3 && h.depth > 8) return false;
   if (d[10] != 0 || d[11] != 0 || h.interlace > 1) return false;
   h.channels = channelsOf[h.colorType];
   return std::uint64_t(h.width) * h.height <= std::uint64_t(platform::kMaxBitmapPixels);
