@@ -1,0 +1,14 @@
+#include "ButtonKind.h"
+
+#include "ctlAButton.h"
+
+#include "platform/forms/StoredForm.h"
+
+namespace button {
+
+void registerButtonKind() {
+  platform::registerUserControlKind(QStringLiteral("ctlAButton"),
+                                    [](QWidget* parent) { return std::make_unique<ctlAButton>(parent); });
+}
+
+}  // namespace button

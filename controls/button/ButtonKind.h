@@ -1,0 +1,5 @@
+#pragma once
+// Makes "ctlAButton" a kind that stored forms can create.
+namespace button {
+void registerButtonKind();
+}

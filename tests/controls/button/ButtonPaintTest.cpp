@@ -1,0 +1,129 @@
+#include "ButtonFixture.h"
+
+#include "controls/button/ButtonColors.h"
+#include "platform/drawing/Text.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kGrey = 0xBFBFBF;  // the dictionary's shadow, rgb(191, 191, 191)
+
+class ButtonPaint : public ButtonFixture {};
+
+}  // namespace
+
+TEST_F(ButtonPaint, StyleEightBevelsOnlyOnHoverAndDown) {
+  const int W = 105, H = 25;
+  button->setCaption(QString());
+  EXPECT_EQ(pixel(W - 1, H - 1), kWhite);  // up: a flat white face
+  EXPECT_EQ(pixel(0, 0), kWhite);
+
+  moveTo({50, 12});  // hover: highlight top and left, grey bottom and right
+  EXPECT_EQ(pixel(W - 1, 5), kGrey);
+  EXPECT_EQ(pixel(5, H - 1), kGrey);
+  EXPECT_EQ(pixel(0, H - 1), kGrey);  // the bottom line runs to x = -1
+  EXPECT_EQ(pixel(5, 0), kWhite);
+
+  button->PaintButton(ctlAButton::StateDown, true);  // down: grey top and left
+  EXPECT_EQ(pixel(5, 0), kGrey);
+  EXPECT_EQ(pixel(0, 5), kGrey);
+  EXPECT_EQ(pixel(W - 1, 5), kWhite);
+}
+
+TEST_F(ButtonPaint, DownMovesTheCaptionOnePixel) {
+  button->setCaption(QStringLiteral("开始搜索(&S)"));
+  const RECT up = button->CaptionRect();
+  RECT pressed = up;
+  OffsetRect(pressed, 1, 1);
+  EXPECT_EQ(button->PressedCaptionRect(), pressed);
+}
+
+TEST_F(ButtonPaint, DictionaryCaptionRectangle) {
+  button->setCaption(QStringLiteral("开始搜索(&S)"));
+  RECT measured{1, 1, 103, 23};
+  DrawText(button->hDC(), button->Caption(), measured, DT_CALCRECT | DT_WORDBREAK);
+  const int t = measured.right - 1, h = measured.bottom - 1;
+  ASSERT_GT(t, 0);
+  EXPECT_EQ(button->CaptionRect().left, 1 + (105 - (1 + t)) / 2);
+  EXPECT_EQ(button->CaptionRect().top, 1 + (25 - (1 + h)) / 2);
+  EXPECT_EQ(button->CaptionRect().right - button->CaptionRect().left, t);
+}
+
+TEST_F(ButtonPaint, StyleOneFrameAndCutCorners) {
+  button->setButtonType(1);
+  const int W = 105;
+  const COLORREF dark = 0x3F3F3F;
+  EXPECT_EQ(pixel(5, 0), dark);
+  EXPECT_EQ(pixel(W - 1, 5), dark);
+  EXPECT_EQ(pixel(1, 5), kWhite);            // the highlight inside the frame
+  EXPECT_EQ(pixel(W - 2, 5), kGrey);         // the shadow inside it
+  EXPECT_FALSE(widget()->mask().contains(QPoint(0, 0)));
+  EXPECT_TRUE(widget()->mask().contains(QPoint(1, 0)));
+}
+
+TEST_F(ButtonPaint, StyleThreeShadesRowByRow) {
+  button->setButtonType(3);
+  button->setCaption(QString());
+  const int H = 25;
+  const COLORREF soft = button->colors().SoftFaceColor;
+  for (int i = 3; i <= H - 4; ++i) {
+    const int s = int(std::nearbyint(-(float(25) / float(H) * float(i))));
+    EXPECT_EQ(pixel(50, i), button::OffsetColor(soft, s, true, false)) << i;
+  }
+  EXPECT_EQ(pixel(50, 0), RGB(0, 60, 115));
+  EXPECT_EQ(pixel(1, 1), RGB(16, 77, 123));
+}
+
+TEST_F(ButtonPaint, StyleNineGradients) {
+  button->setButtonType(9);
+  button->setCaption(QString());
+  button->setGradColor2(RGB(0, 0, 0));
+  button->setGradColor1(RGB(200, 100, 50));
+  button->setGradientDir(1);
+  EXPECT_EQ(pixel(0, 10), RGB(0, 0, 0));
+  EXPECT_EQ(pixel(104, 10), RGB(200, 100, 50));
+  EXPECT_EQ(pixel(52, 10), RGB(100, 50, 25));
+  button->setGradientDir(7);
+  EXPECT_EQ(pixel(52, 10), RGB(0, 0, 0));
+
+  button->setGradientDir(1);
+  widget()->setGeometry(20, 20, 1, 25);  // one pixel wide: the average of the two colours
+  EXPECT_EQ(pixel(0, 10), RGB(100, 50, 25));
+}
+
+TEST_F(ButtonPaint, UnforcedPaintOfTheSameStateDrawsNothing) {
+  SetPixelV(button->hDC(), 10, 1, RGB(1, 2, 3));
+  button->PaintButton(ctlAButton::StateUp, false);
+  EXPECT_EQ(pixel(10, 1), RGB(1, 2, 3));
+  button->PaintButton(ctlAButton::StateUp, true);
+  EXPECT_EQ(pixel(10, 1), kWhite);
+}
+
+TEST_F(ButtonPaint, HoverUnderSchemeTwoDrawsWithBackOverThenRestores) {
+  button->setBackOver(RGB(200, 200, 200));
+  moveTo({50, 12});
+  EXPECT_EQ(pixel(50, 2), RGB(200, 200, 200));
+  EXPECT_EQ(button->BackColor(), 16777215u);
+  EXPECT_EQ(button->colors().FaceColor, kWhite);
+}
+
+TEST_F(ButtonPaint, FocusRectangleIsDottedInsideTheFace) {
+  button->setCaption(QString());
+  widget()->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(button->HasFocus());
+  EXPECT_EQ(button->FocusRect(), (RECT{3, 3, 102, 22}));
+  EXPECT_EQ(pixel(3, 3), 0u);  // white inverted
+  EXPECT_EQ(pixel(4, 3), kWhite);
+}
+
+TEST_F(ButtonPaint, HeightZeroPaintsNothing) {
+  SetPixelV(button->hDC(), 3, 3, RGB(1, 2, 3));
+  widget()->setGeometry(20, 20, 105, 0);
+  button->PaintButton(ctlAButton::StateDown, true);
+  EXPECT_EQ(button->LastDrawnState(), ctlAButton::StateUp);
+}
