@@ -30,15 +30,24 @@ QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes) {
   return decoder.decode(bytes);
 }
 
-}  // namespace
-
-QString decodeHtmlPage(const QByteArray& bytes) {
+QString decodeText(const QByteArray& bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) return decodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
   if (bytes.startsWith("\xFF\xFE")) return decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
   if (bytes.startsWith("\xFE\xFF")) return decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
   const QByteArray charset = declaredCharset(bytes);
   if (charset == "utf-8" || charset == "utf8") return decodeWith(QStringConverter::Utf8, bytes);
   return fromAnsi(bytes);
+}
+
+}  // namespace
+
+QString decodeHtmlPage(const QByteArray& bytes) {
+  // As every browser does, CR LF and a lone CR become one LF; Qt's document would otherwise
+  // break the line twice for CR LF inside preformatted text.
+  QString text = decodeText(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
 }
 
 }  // namespace platform

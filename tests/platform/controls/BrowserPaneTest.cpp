@@ -28,6 +28,7 @@ TEST(HtmlPage, DecodesByMarkOrDeclaredCharsetAndOtherwiseAsCodePage936) {
        "<meta http-equiv=Content-Type content='text/html; charset=GBK'>" + chinese},
       {"<meta charset=utf-8>" + utf8, "<meta charset=utf-8>" + chinese},
       {"\xEF\xBB\xBF" + utf8, chinese},
+      {"<pre>a\r\nb\rc\nd</pre>", "<pre>a\nb\nc\nd</pre>"},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::decodeHtmlPage(c.bytes), c.expected) << c.bytes.toStdString();
 }
