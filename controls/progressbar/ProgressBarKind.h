@@ -1,0 +1,5 @@
+#pragma once
+// Makes "ctlProgressBar" a kind that stored forms can create.
+namespace progressbar {
+void registerProgressBarKind();
+}
