@@ -31,7 +31,7 @@ data-check: data
 	@cmake --build $(BUILD_DIR) --target lexicon_check
 
 run: build data
-	cd $(BUILD_DIR)/suite && ./Tavrel
+	cd $(BUILD_DIR)/suite && ./Oskent
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

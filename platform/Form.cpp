@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 
@@ -53,6 +54,12 @@ void Form::show() {
   }
   window_->show();
 }
+
+void Form::hide() { window_->hide(); }
+
+void Form::close() { window_->close(); }
+
+void Form::setIcon(const QString& imagePath) { window_->setWindowIcon(QIcon(imagePath)); }
 
 bool Form::isVisible() const { return window_->isVisible(); }
 

@@ -26,9 +26,16 @@ class Form {
   // The window font, by face name and size in points.
   void setFont(const QString& faceName, double points);
 
+  // The window's icon, from an image file (a resource path will do); a missing file leaves none.
+  void setIcon(const QString& imagePath);
+
   // Shows the window, centred on the screen the first time.
   void show();
+  void hide();
   bool isVisible() const;
+
+  // Asks the window to close, as its close box does: the QueryUnload handler decides.
+  void close();
 
   // Called when the user asks to close the window; returning false keeps it open.
   void setQueryUnload(std::function<bool()> handler);

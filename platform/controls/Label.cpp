@@ -23,4 +23,11 @@ void Label::setCaption(const QString& caption) {
   }
 }
 
+void Label::setAlignment(int alignment) {
+  auto* label = static_cast<QLabel*>(widget());
+  if (!label) return;
+  const Qt::Alignment horizontal = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  label->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
 }  // namespace platform

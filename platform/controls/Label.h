@@ -10,6 +10,9 @@ class Label : public Control {
 
   QString Caption() const;
   void setCaption(const QString& caption);
+
+  // 0 left, 1 right, 2 centred; the text sits in the middle of the label's height.
+  void setAlignment(int alignment);
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ std::unique_ptr<Control> createIntrinsic(const ControlDescription& d, QWidget* p
     auto label = std::make_unique<Label>(parent);
     QString caption;
     if (s.read(QStringLiteral("Caption"), caption, QString())) label->setCaption(caption);
+    std::int32_t alignment = 0;
+    if (s.read(QStringLiteral("Alignment"), alignment, 0)) label->setAlignment(alignment);
     return label;
   }
   if (d.kind == QLatin1String("TextBox")) {
