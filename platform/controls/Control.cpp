@@ -3,13 +3,29 @@
 #include "platform/Units.h"
 
 #include <QFont>
+#include <QHash>
 #include <QWidget>
 
 namespace platform {
+namespace {
 
-Control::Control(QWidget* widget) : widget_(widget) {}
+QHash<const QWidget*, Control*>& controlsByWidget() {
+  static QHash<const QWidget*, Control*> controls;
+  return controls;
+}
+
+}  // namespace
+
+Control::Control(QWidget* widget) : widget_(widget) {
+  if (widget) controlsByWidget().insert(widget, this);
+}
+
+Control* Control::fromWidget(const QWidget* widget) { return controlsByWidget().value(widget, nullptr); }
 
 Control::~Control() {
+  // By value: the widget may already be gone.
+  for (auto it = controlsByWidget().begin(); it != controlsByWidget().end();)
+    it = it.value() == this ? controlsByWidget().erase(it) : std::next(it);
   // A parentless widget is ours; one with a parent goes with its parent.
   if (widget_ && !widget_->parent()) delete widget_.data();
 }
@@ -18,8 +34,21 @@ QWidget* Control::widget() const { return widget_.data(); }
 
 void Control::moveTwips(int left, int top, int width, int height) {
   if (!widget_) return;
-  widget_->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                       twipsToPixels(height));
+  leftTwips_ = left;
+  leftPixels_ = twipsToPixels(left);
+  widget_->setGeometry(leftPixels_, twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+int Control::Left() const {
+  if (!widget_) return leftTwips_;
+  return widget_->x() == leftPixels_ ? leftTwips_ : pixelsToTwips(widget_->x());
+}
+
+void Control::setLeft(int twips) {
+  if (!widget_) return;
+  leftTwips_ = twips;
+  leftPixels_ = twipsToPixels(twips);
+  widget_->move(leftPixels_, widget_->y());
 }
 
 void Control::setVisible(bool visible) {

@@ -16,6 +16,10 @@ class Control {
 
   // Position and size inside the parent, in twips.
   void moveTwips(int left, int top, int width, int height);
+  // The left edge in twips, kept exactly as set (the window stands at the nearest pixel); a
+  // window moved by other means reads back its pixel position in twips.
+  int Left() const;
+  void setLeft(int twips);
   void setVisible(bool visible);
   bool isVisible() const;
   // The control's font by face name and size in points.
@@ -23,6 +27,8 @@ class Control {
 
   // Null once the widget is gone (its parent window was closed and deleted).
   QWidget* widget() const;
+  // The control whose window `widget` is; nullptr for any other widget.
+  static Control* fromWidget(const QWidget* widget);
 
  protected:
   // Takes ownership of `widget` unless it has a parent, which then owns it.
@@ -30,6 +36,8 @@ class Control {
 
  private:
   QPointer<QWidget> widget_;
+  int leftTwips_ = 0;
+  int leftPixels_ = 0;  // where leftTwips_ put the window
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/drawing/Region.h"
 #include "platform/drawing/Shapes.h"
 #include "platform/drawing/SystemColors.h"
+#include "platform/Units.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -246,6 +247,35 @@ bool UserControl::parentColors(COLORREF& back, COLORREF& text) const {
   back = colorRef(parent->palette().color(parent->backgroundRole()));
   text = colorRef(parent->palette().color(parent->foregroundRole()));
   return true;
+}
+
+HWND UserControl::ParentForm() const {
+  QWidget* w = widget();
+  if (!w || w->isWindow()) return 0;
+  return HWND(w->window());
+}
+
+int UserControl::ParentFormWidthTwips() const {
+  const HWND form = ParentForm();
+  return form ? pixelsToTwips(reinterpret_cast<QWidget*>(form)->width()) : 0;
+}
+
+// --- Controls placed on this control -----------------------------------------------------------
+
+std::vector<Control*> UserControl::ContainedControls() const {
+  std::vector<Control*> out;
+  if (!widget()) return out;
+  for (QObject* child : widget()->children())
+    if (auto* w = qobject_cast<QWidget*>(child))
+      if (Control* control = Control::fromWidget(w)) out.push_back(control);
+  return out;
+}
+
+void UserControl::freezePainting(bool frozen) {
+  QWidget* w = widget();
+  if (!w) return;
+  w->setUpdatesEnabled(!frozen);
+  if (!frozen) invalidate();
 }
 
 // --- Timers and services -----------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -119,6 +120,16 @@ class UserControl : public Control {
   // parent's background and text colours. Null or false when there is no parent.
   HBITMAP grabParent() const;
   bool parentColors(COLORREF& back, COLORREF& text) const;
+  // The top-level window (form) that holds the control, and its width in twips; 0 when the
+  // control's window is itself top-level.
+  HWND ParentForm() const;
+  int ParentFormWidthTwips() const;
+
+  // --- Controls placed on this control --------------------------------------------------------
+  // The controls whose windows are children of this control's window, bottom of the stack first.
+  std::vector<Control*> ContainedControls() const;
+  // While frozen the window shows no repaints; unfreezing shows the surface again.
+  void freezePainting(bool frozen);
 
   // --- Timers ---------------------------------------------------------------------------------
   // A window timer: Timer(id) every `milliseconds` until KillTimer. Setting it again restarts it.

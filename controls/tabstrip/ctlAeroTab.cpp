@@ -1,0 +1,226 @@
+#include "ctlAeroTab.h"
+
+#include "TabText.h"
+
+#include "platform/hooks/WindowServices.h"
+
+#include <algorithm>
+
+using namespace platform;
+using tabstrip::TabInfo;
+
+ctlAeroTab::ctlAeroTab(QWidget* parent)
+    : UserControl(parent),
+      Hooks_([this](bool before, bool& handled, LRESULT& result, HWND hwnd, unsigned msg, WPARAM wp, LPARAM lp) {
+        zSubClass_Proc(before, handled, result, hwnd, msg, wp, lp);
+      }) {
+  setCanGetFocus(true);
+  Tabs_.resize(std::size_t(TabCount_));
+  for (int i = 0; i < TabCount_; ++i) Tabs_[std::size_t(i)].CaptionText = tabstrip::newTabCaption(i);
+}
+
+ctlAeroTab::~ctlAeroTab() { teardown(); }
+
+// --- Plain stored properties -------------------------------------------------------------------
+
+void ctlAeroTab::storeColor(OLE_COLOR& field, OLE_COLOR value, const char* key) {
+  field = value;
+  Refresh();
+  notify(key);
+}
+
+void ctlAeroTab::storeInt(int& field, int value, const char* key) {
+  field = value;
+  Refresh();
+  notify(key);
+}
+
+void ctlAeroTab::storeFlag(bool& field, bool value, const char* key) {
+  field = value;
+  Refresh();
+  notify(key);
+}
+
+void ctlAeroTab::setActiveTabBackEndColor(OLE_COLOR v) { storeColor(ActiveTabBackEndColor_, v, "ActiveTabBackEndColor"); }
+void ctlAeroTab::setActiveTabBackStartColor(OLE_COLOR v) {
+  storeColor(ActiveTabBackStartColor_, v, "ActiveTabBackStartColor");
+}
+void ctlAeroTab::setActiveTabForeColor(OLE_COLOR v) { storeColor(ActiveTabForeColor_, v, "ActiveTabForeColor"); }
+void ctlAeroTab::setBottomRightInnerBorderColor(OLE_COLOR v) {
+  storeColor(BottomRightInnerBorderColor_, v, "BottomRightInnerBorderColor");
+}
+void ctlAeroTab::setDisabledTabBackColor(OLE_COLOR v) { storeColor(DisabledTabBackColor_, v, "DisabledTabBackColor"); }
+void ctlAeroTab::setDisabledTabForeColor(OLE_COLOR v) { storeColor(DisabledTabForeColor_, v, "DisabledTabForeColor"); }
+void ctlAeroTab::setHoverColor(OLE_COLOR v) { storeColor(HoverColor_, v, "HoverColor"); }
+void ctlAeroTab::setInActiveTabBackEndColor(OLE_COLOR v) {
+  storeColor(InActiveTabBackEndColor_, v, "InActiveTabBackEndColor");
+}
+void ctlAeroTab::setInActiveTabBackStartColor(OLE_COLOR v) {
+  storeColor(InActiveTabBackStartColor_, v, "InActiveTabBackStartColor");
+}
+void ctlAeroTab::setInActiveTabForeColor(OLE_COLOR v) { storeColor(InActiveTabForeColor_, v, "InActiveTabForeColor"); }
+void ctlAeroTab::setOuterBorderColor(OLE_COLOR v) { storeColor(OuterBorderColor_, v, "OuterBorderColor"); }
+void ctlAeroTab::setTabStripBackColor(OLE_COLOR v) { storeColor(TabStripBackColor_, v, "TabStripBackColor"); }
+void ctlAeroTab::setTopLeftInnerBorderColor(OLE_COLOR v) {
+  storeColor(TopLeftInnerBorderColor_, v, "TopLeftInnerBorderColor");
+}
+void ctlAeroTab::setActiveTabHeight(int v) { storeInt(ActiveTabHeight_, v, "ActiveTabHeight"); }
+void ctlAeroTab::setInActiveTabHeight(int v) { storeInt(InActiveTabHeight_, v, "InActiveTabHeight"); }
+void ctlAeroTab::setPictureAlign(int v) { storeInt(PictureAlign_, v, "PictureAlign"); }
+void ctlAeroTab::setPictureSize(int v) { storeInt(PictureSize_, v, "PictureSize"); }
+void ctlAeroTab::setTabStyle(int v) { storeInt(TabStyle_, v, "TabStyle"); }
+void ctlAeroTab::setXRadius(int v) { storeInt(XRadius_, v, "XRadius"); }
+void ctlAeroTab::setYRadius(int v) { storeInt(YRadius_, v, "YRadius"); }
+void ctlAeroTab::setShowFocusRect(bool v) { storeFlag(ShowFocusRect_, v, "ShowFocusRect"); }
+void ctlAeroTab::setUseControlBox(bool v) { storeFlag(UseControlBox_, v, "UseControlBox"); }
+void ctlAeroTab::setUseFocusedColor(bool v) { storeFlag(UseFocusedColor_, v, "UseFocusedColor"); }
+void ctlAeroTab::setUseMaskColor(bool v) { storeFlag(UseMaskColor_, v, "UseMaskColor"); }
+
+// The exceptions: no notice, no redraw, or the host's own value.
+
+void ctlAeroTab::setFocusedColor(OLE_COLOR v) {
+  FocusedColor_ = v;
+  Refresh();
+}
+
+void ctlAeroTab::setTabOffset(int v) {
+  TabOffset_ = v;
+  notify("TabOffset");
+}
+
+void ctlAeroTab::setUseMouseWheelScroll(bool v) {
+  UseMouseWheelScroll_ = v;
+  notify("UseMouseWheelScroll");
+}
+
+void ctlAeroTab::setActiveTabFont(const FontSpec& v) {
+  ActiveTabFont_ = v;
+  Refresh();
+  notify("ActiveTabFont");
+}
+
+void ctlAeroTab::setInActiveTabFont(const FontSpec& v) {
+  InActiveTabFont_ = v;
+  Refresh();
+  notify("InActiveTabFont");
+}
+
+void ctlAeroTab::setBackColor(OLE_COLOR v) {
+  UserControl::setBackColor(v);
+  Refresh();
+  notify("BackColor");
+}
+
+void ctlAeroTab::setForeColor(OLE_COLOR v) {
+  UserControl::setForeColor(v);
+  Refresh();
+  notify("ForeColor");
+}
+
+void ctlAeroTab::setPictureMaskColor(OLE_COLOR v) {
+  setMaskColor(v);
+  Refresh();
+  notify("PictureMaskColor");
+}
+
+void ctlAeroTab::setEnabled(bool v) {
+  setWindowEnabled(v);
+  Enabled_ = v;
+  Refresh();
+  notify("Enabled");
+}
+
+void ctlAeroTab::setTabCount(int v) {
+  if (v <= 0) return;
+  TabCount_ = v;
+  ResizeTabList();
+  Refresh();
+  notify("TabCount");
+}
+
+// --- Indexed properties ------------------------------------------------------------------------
+
+QString ctlAeroTab::TabCaption(int i) const { return validIndex(i) ? Tabs_[std::size_t(i)].CaptionText : QString(); }
+
+void ctlAeroTab::setTabCaption(int i, const QString& caption) {
+  if (!validIndex(i)) return;
+  TabInfo& tab = Tabs_[std::size_t(i)];
+  if (tab.AccessKey != 0) {
+    // The old caption's key leaves the list. An old caption that ends in its marker names no
+    // key (its key already left the list when it was set), so there is nothing to remove.
+    const tabstrip::CaptionAccessKey old = tabstrip::accessKeyOf(tab.CaptionText);
+    if (old.kind == tabstrip::CaptionAccessKey::Key) AccessKeyList_.remove(old.key);
+  }
+  tab.CaptionText = caption;
+  const tabstrip::CaptionAccessKey now = tabstrip::accessKeyOf(caption);
+  if (now.kind == tabstrip::CaptionAccessKey::MarkerAtEnd) {
+    publishAccessKeys();  // no character to take: the tab keeps its old key value
+    return;
+  }
+  if (now.kind == tabstrip::CaptionAccessKey::Key) {
+    tab.AccessKey = now.key.unicode();
+    AccessKeyList_.append(now.key);
+  } else {
+    tab.AccessKey = 0;
+  }
+  publishAccessKeys();
+  notify("TabCaption");
+  Refresh();
+}
+
+bool ctlAeroTab::TabEnabled(int i) const { return validIndex(i) && Tabs_[std::size_t(i)].IsEnabled; }
+
+void ctlAeroTab::setTabEnabled(int i, bool enabled) {
+  if (!validIndex(i)) return;
+  Tabs_[std::size_t(i)].IsEnabled = enabled;
+  notify("TabEnabled");
+  Refresh();
+  if (UseControlBox_) DrawControlBox(enabled ? 0 : 2, i);
+}
+
+HPICTURE ctlAeroTab::TabPicture(int i) const { return validIndex(i) ? Tabs_[std::size_t(i)].Picture : HPICTURE(); }
+
+void ctlAeroTab::setTabPicture(int i, const HPICTURE& picture) {
+  if (!validIndex(i)) return;
+  Tabs_[std::size_t(i)].Picture = picture;
+  Refresh();
+  notify("TabPicture");
+}
+
+TabInfo ctlAeroTab::tabInfo(int index) const {
+  if (Tabs_.empty()) return {};
+  return Tabs_[std::size_t(std::clamp(index, 0, int(Tabs_.size()) - 1))];
+}
+
+// --- Access keys and pictures ------------------------------------------------------------------
+
+void ctlAeroTab::BuildAccessKeyList() {
+  AccessKeyList_.clear();
+  for (const TabInfo& tab : Tabs_)
+    if (tab.AccessKey != 0) AccessKeyList_.append(QChar(char16_t(tab.AccessKey)));
+  publishAccessKeys();
+}
+
+void ctlAeroTab::publishAccessKeys() { setAccessKeys(AccessKeyList_); }
+
+void ctlAeroTab::CopyTabImagesFromImageList(const TabImageList& oIml) {
+  for (std::size_t i = 0; i < Tabs_.size(); ++i) {
+    Tabs_[i].Picture.reset();
+    if (i >= oIml.size()) break;  // the list ran out: this tab keeps no picture, later ones theirs
+    Tabs_[i].Picture = oIml[i];
+  }
+  Refresh();
+}
+
+void ctlAeroTab::RemoveTabImages(int Index, bool bRemoveAll) {
+  if (Index == -1 && bRemoveAll) {
+    for (TabInfo& tab : Tabs_) tab.Picture.reset();
+  } else if (validIndex(Index)) {
+    Tabs_[std::size_t(Index)].Picture.reset();
+  }
+  Refresh();
+}
+
+int ctlAeroTab::StripHeight() const { return std::max(ActiveTabHeight_, InActiveTabHeight_); }
+
+bool ctlAeroTab::systemTracksMouseLeave() const { return pointerLeaveTrackingAvailable(); }

@@ -1,0 +1,402 @@
+// Drawing: the page, the tabs in both styles, captions, pictures, the focus rectangle and the
+// control boxes, all on the retained surface.
+#include "ctlAeroTab.h"
+
+#include "TabColors.h"
+
+#include "platform/drawing/Blit.h"
+#include "platform/drawing/Shapes.h"
+#include "platform/drawing/SystemColors.h"
+#include "platform/drawing/Text.h"
+
+#include <algorithm>
+
+using namespace platform;
+using tabstrip::LightenColor;
+using tabstrip::roundEven;
+using tabstrip::TabInfo;
+
+namespace {
+
+constexpr OLE_COLOR kWhite = RGB(255, 255, 255);
+
+}  // namespace
+
+COLORREF ctlAeroTab::GetRGBFromOLE(OLE_COLOR lOleColor) const {
+  COLORREF out = 0;
+  return OleTranslateColor(lOleColor, &out) ? out : 0;
+}
+
+void ctlAeroTab::Refresh() {
+  if (IsBusy_) return;
+  IsBusy_ = true;
+  if (!IsInitialised_) {
+    IsInitialised_ = true;
+    if (!designMode() && events.AfterCompleteInit) events.AfterCompleteInit();
+  }
+  RedrawAll();
+  IsBusy_ = false;
+}
+
+void ctlAeroTab::RedrawAll() {
+  Cls();
+  DrawBackground();
+  DrawTabs();
+}
+
+void ctlAeroTab::DrawBackground() {
+  UpdateCachedValues();
+  if (TabStyle_ == tabstrip::TabbedDialog)
+    DrawBackgroundTabbedDialog();
+  else if (TabStyle_ == tabstrip::PropertyPages)
+    DrawBackgroundPropertyPages();
+}
+
+bool ctlAeroTab::tabLooksEnabled(int i) const { return Enabled() && validIndex(i) && Tabs_[std::size_t(i)].IsEnabled; }
+
+void ctlAeroTab::DrawBackgroundTabbedDialog() {
+  Cls();
+  int active = ActiveTab_;
+  const bool pageEnabled = Enabled() && GetTabInfo(active).IsEnabled;
+  setBackColor(pageEnabled ? ActiveTabBackEndColor_ : DisabledTabBackColor_);
+  Cls();  // the whole surface takes the page colour
+  const int H = StripHeight();
+  DrawLine(0, H, 0, SH_ - 1, OuterBorderColor_);
+  DrawLine(SW_ - 1, H, SW_ - 1, SH_ - 1, OuterBorderColor_);
+  DrawLine(0, SH_ - 1, SW_, SH_ - 1, OuterBorderColor_);
+}
+
+void ctlAeroTab::DrawTabs() {
+  UpdateCachedValues();
+  if (TabStyle_ == tabstrip::TabbedDialog)
+    DrawTabsTabbedDialog();
+  else if (TabStyle_ == tabstrip::PropertyPages)
+    DrawTabsPropertyPages();
+  if (UseControlBox_) DrawControlBox(0, -1);
+  invalidate();
+}
+
+// --- Primitives --------------------------------------------------------------------------------
+
+void ctlAeroTab::DrawLine(int x1, int y1, int x2, int y2, OLE_COLOR color) {
+  HPEN pen = CreatePen(PS_SOLID, 1, GetRGBFromOLE(color));
+  HPEN previous = SelectObject(hDC(), pen);
+  MoveToEx(hDC(), x1, y1);
+  LineTo(hDC(), x2, y2);
+  SelectObject(hDC(), previous);
+  DeleteObject(pen);
+}
+
+void ctlAeroTab::FillSolid(int x, int y, int w, int h, OLE_COLOR color) {
+  RECT rc;
+  SetRect(rc, x, y, x + w, y + h);
+  HBRUSH brush = CreateSolidBrush(GetRGBFromOLE(color));
+  FillRect(hDC(), rc, brush);
+  DeleteObject(brush);
+}
+
+void ctlAeroTab::FillGradient(const RECT& rc, OLE_COLOR startColor, OLE_COLOR endColor) {
+  const COLORREF from = GetRGBFromOLE(startColor);
+  const COLORREF to = GetRGBFromOLE(endColor);
+  const int span = rc.bottom - rc.top;
+  if (span == 0) return;  // no height to spread the steps over
+  const float stepR = float(GetRValue(to) - GetRValue(from)) / float(span);
+  const float stepG = float(GetGValue(to) - GetGValue(from)) / float(span);
+  const float stepB = float(GetBValue(to) - GetBValue(from)) / float(span);
+  float r = float(GetRValue(from));
+  float g = float(GetGValue(from));
+  float b = float(GetBValue(from));
+  for (int y = rc.top; y <= rc.bottom; ++y) {
+    DrawLine(rc.left, y, rc.right, y, RGB(roundEven(r), roundEven(g), roundEven(b)));
+    r += stepR;
+    g += stepG;
+    b += stepB;
+  }
+}
+
+// The inactive look: a light band above, a darker one below.
+void ctlAeroTab::FillTwoBands(const RECT& rc) {
+  const int h2 = (rc.bottom - rc.top) / 2;
+  FillGradient({rc.left, rc.top + 1, rc.right, rc.top + h2 + 1}, LightenColor(InActiveTabBackStartColor_, 100),
+               InActiveTabBackStartColor_);
+  FillGradient({rc.left, rc.top + h2 + 1, rc.right, rc.bottom}, LightenColor(InActiveTabBackEndColor_, 70),
+               InActiveTabBackEndColor_);
+}
+
+void ctlAeroTab::DrawImage(HDC lDestHDC, const HBITMAP& lhBmp, COLORREF lTransColor, int iLeft, int iTop, int iWidth,
+                           int iHeight) {
+  if (!lDestHDC || !lhBmp) return;
+  MemoryDC source;
+  HBITMAP previous = SelectObject(source, lhBmp);
+  TransparentBlt(lDestHDC, std::int16_t(iLeft), std::int16_t(iTop), std::int16_t(iWidth), std::int16_t(iHeight), source,
+                 0, 0, lhBmp->width(), lhBmp->height(), lTransColor);
+  SelectObject(source, previous);
+}
+
+void ctlAeroTab::PaintPictureAt(const HPICTURE& picture, int x, int y, int w, int h) {
+  if (!picture) return;
+  picture->Render(hDC(), x, y, w == -1 ? picture->pixelWidth() : w, h == -1 ? picture->pixelHeight() : h);
+}
+
+void ctlAeroTab::DrawTabPicture(const HPICTURE& picture, int x, int y, int e) {
+  if (!picture) return;
+  if (picture->Type() == PICTYPE_BITMAP && UseMaskColor_)
+    DrawImage(hDC(), picture->bitmapHandle(), GetRGBFromOLE(MaskColor()), x, y, e, e);
+  else
+    PaintPictureAt(picture, x, y, e, e);
+}
+
+// --- Captions ----------------------------------------------------------------------------------
+
+// Measures the caption in the current font from `cr` and centres the measured box on the tab.
+RECT ctlAeroTab::CenteredCaptionRect(const QString& caption, const RECT& tabRect, RECT cr) {
+  RECT measured = cr;
+  DrawText(hDC(), caption, measured, DT_CALCRECT | DT_SINGLELINE | DT_END_ELLIPSIS);
+  const int mr = measured.right;
+  const int mb = measured.bottom;
+  RECT out;
+  out.left = roundEven(cr.left - 1 + tabRect.right / 2.0 - mr / 2.0);
+  out.right = out.left + (mr - cr.left) + 2;
+  out.top = roundEven(cr.top + tabRect.bottom / 2.0 - mb / 2.0);
+  out.bottom = out.top + (mb - cr.top + 1);
+  return out;
+}
+
+void ctlAeroTab::drawCaption(const QString& caption, RECT cr, unsigned format) {
+  SetBkMode(hDC(), TRANSPARENT);
+  DrawText(hDC(), caption, cr, format);
+}
+
+// --- Style TabbedDialog ------------------------------------------------------------------------
+
+void ctlAeroTab::DrawTabsTabbedDialog() {
+  LayoutTabs();
+  const int H = StripHeight();
+  FillSolid(0, 0, SW_, H, TabStripBackColor_);
+  for (int i = 0; i < int(Tabs_.size()); ++i) DrawTabTabbedDialog(i);
+  DrawLine(0, H + 1, 0, H + 4, OuterBorderColor_);
+  DrawLine(SW_ - 1, H + 1, SW_ - 1, H + 4, OuterBorderColor_);
+}
+
+void ctlAeroTab::DrawTabTabbedDialog(int i) {
+  int index = i;
+  const TabInfo tab = GetTabInfo(index);
+  const int l = tab.TabRect.left, t = tab.TabRect.top, r = tab.TabRect.right, b = tab.TabRect.bottom;
+  const bool on = tabLooksEnabled(i);
+  const bool active = i == ActiveTab_;
+  if (active) {
+    if (on)
+      FillGradient(tab.TabRect, ActiveTabBackStartColor_, ActiveTabBackEndColor_);
+    else
+      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
+    DrawLine(l, t, r, t, OuterBorderColor_);
+    DrawLine(r, t, r, b + 1, OuterBorderColor_);
+    DrawLine(l, t, l, b + 1, OuterBorderColor_);
+    UserControl::setFont(ActiveTabFont_);
+    setForeColor(on ? ActiveTabForeColor_ : DisabledTabForeColor_);
+  } else {
+    if (on)
+      FillTwoBands(tab.TabRect);
+    else
+      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
+    DrawLine(l, t, r, t, OuterBorderColor_);
+    DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
+    DrawLine(r, t, r, b, OuterBorderColor_);
+    DrawLine(r - 1, t + 1, r - 1, b, kWhite);
+    DrawLine(l, b, r + 1, b, OuterBorderColor_);
+    DrawLine(l, t, l, b + 1, OuterBorderColor_);
+    DrawLine(l + 1, t + 1, l + 1, b, kWhite);
+    UserControl::setFont(InActiveTabFont_);
+    setForeColor(on ? InActiveTabForeColor_ : DisabledTabForeColor_);
+  }
+
+  RECT cr = {l + 3, t + 3, r - 2, b};
+  int e = IconSize_;
+  if (cr.bottom + 1 < cr.top + e) e = cr.bottom - cr.top + 1;
+  const int py = cr.top + roundEven((cr.bottom - cr.top - e) / 2.0);
+  int leftBefore = 0, rightBefore = 0;
+  if (tab.Picture) {
+    switch (PictureAlign_) {
+      case tabstrip::PictureAtLeftEdge:
+        if (active)
+          DrawTabPicture(tab.Picture, cr.left + 1, std::max(cr.top, py - 1), e);
+        else
+          DrawTabPicture(tab.Picture, cr.left, py, e);
+        break;
+      case tabstrip::PictureAtRightEdge:
+        if (active)
+          DrawTabPicture(tab.Picture, cr.right - e - 1, std::max(cr.top, py - 1), e);
+        else
+          DrawTabPicture(tab.Picture, cr.right - e, py, e);
+        break;
+      case tabstrip::PictureBeforeCaption: leftBefore = cr.left; break;
+      case tabstrip::PictureAfterCaption: rightBefore = cr.right; break;
+      default: break;
+    }
+  }
+  cr = CenteredCaptionRect(tab.CaptionText, tab.TabRect, cr);
+  if (tab.Picture && PictureAlign_ == tabstrip::PictureBeforeCaption)
+    DrawTabPicture(tab.Picture, std::max(leftBefore, cr.left - e - 1), py, e);
+  if (tab.Picture && PictureAlign_ == tabstrip::PictureAfterCaption)
+    DrawTabPicture(tab.Picture, rightBefore < cr.right + e + 1 ? rightBefore - e : cr.right + 1, py, e);
+  drawCaption(tab.CaptionText, cr, DT_SINGLELINE | DT_CENTER);
+  if (!designMode() && active && HasFocus_ && ShowFocusRect_) DrawFocusRect(hDC(), cr);
+}
+
+// --- Style PropertyPages -----------------------------------------------------------------------
+
+void ctlAeroTab::DrawTabsPropertyPages() {
+  LayoutTabs();
+  FillSolid(0, 0, SW_, StripHeight(), TabStripBackColor_);
+  for (int i = 0; i < int(Tabs_.size()); ++i) DrawTabPropertyPages(i);
+  int last = int(Tabs_.size()) - 1;
+  const TabInfo tab = GetTabInfo(last);
+  DrawLine(tab.TabRect.right, tab.TabRect.bottom, SW_, tab.TabRect.bottom, OuterBorderColor_);
+}
+
+void ctlAeroTab::DrawTabPropertyPages(int i) {
+  int index = i;
+  const TabInfo tab = GetTabInfo(index);
+  const int l = tab.TabRect.left, t = tab.TabRect.top, r = tab.TabRect.right, b = tab.TabRect.bottom;
+  const bool on = tabLooksEnabled(i);
+  const bool active = i == ActiveTab_;
+  const OLE_COLOR outer = OuterBorderColor_;
+  auto inactiveFill = [&] {
+    if (on)
+      FillTwoBands(tab.TabRect);
+    else
+      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
+  };
+  if (active) {
+    if (on)
+      FillGradient(tab.TabRect, ActiveTabBackStartColor_, ActiveTabBackEndColor_);
+    else
+      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
+    DrawLine(l, t, r, t, outer);
+    DrawLine(r - 1, t, r - 1, b + 1, outer);
+    DrawLine(l, t, l, b + 1, outer);
+    UserControl::setFont(ActiveTabFont_);
+    setForeColor(on ? ActiveTabForeColor_ : DisabledTabForeColor_);
+  } else {
+    inactiveFill();
+    if (i + 1 == ActiveTab_) {
+      if (ActiveTabHeight_ < InActiveTabHeight_) DrawLine(r - 1, t, r - 1, b + 1, outer);
+      DrawLine(l, t, r, t, outer);
+      DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
+      DrawLine(l, b, r + 1, b, outer);
+      DrawLine(l, t, l, b + 1, outer);
+      DrawLine(l + 1, t + 1, l + 1, b, kWhite);
+    } else if (i == ActiveTab_ + 1) {
+      if (ActiveTabHeight_ < InActiveTabHeight_) DrawLine(l, t, l, b + 1, outer);
+      DrawLine(l, t, r, t, outer);
+      DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
+      DrawLine(r, t, r, b, outer);
+      DrawLine(r - 1, t + 1, r - 1, b - 1, kWhite);
+      DrawLine(l, b, r + 1, b, outer);
+    } else {
+      DrawLine(l, t, r, t, outer);
+      DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
+      DrawLine(r, t, r, b, outer);
+      DrawLine(r - 1, t + 1, r - 1, b - 1, kWhite);
+      DrawLine(l, b, r + 1, b, outer);
+      DrawLine(l, t, l, b + 1, outer);
+      DrawLine(l + 1, t + 1, l + 1, b, kWhite);
+    }
+    UserControl::setFont(InActiveTabFont_);
+    setForeColor(on ? InActiveTabForeColor_ : DisabledTabForeColor_);
+  }
+  if (i == 0) DrawLine(l - 2, b, l, b, outer);
+
+  RECT cr = {l + 2, t + 4, r - 2, b};
+  if (UseControlBox_) OffsetRect(cr, -2, 0);
+  constexpr unsigned kCentred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+  if (!tab.Picture) {
+    drawCaption(tab.CaptionText, cr, kCentred);
+  } else {
+    const int e = std::min(IconSize_, StripHeight() - 2);
+    const int py = cr.top + roundEven((cr.bottom - cr.top - e) / 2.0);
+    if (PictureAlign_ == tabstrip::PictureAtLeftEdge || PictureAlign_ == tabstrip::PictureBeforeCaption) {
+      DrawTabPicture(tab.Picture, cr.left + 2, py, e);
+      drawCaption(tab.CaptionText, {cr.left + e - 1, cr.top, cr.right, cr.bottom}, kCentred);
+    } else if (PictureAlign_ == tabstrip::PictureAtRightEdge || PictureAlign_ == tabstrip::PictureAfterCaption) {
+      DrawTabPicture(tab.Picture, cr.right - e - 2, py, e);
+      drawCaption(tab.CaptionText, {cr.left, cr.top, cr.right - (e + 5), cr.bottom}, kCentred);
+    }
+  }
+  if (!designMode() && active && HasFocus_ && ShowFocusRect_) {
+    if (UseControlBox_) OffsetRect(cr, 2, 0);
+    DrawFocusRect(hDC(), cr);
+  }
+}
+
+// --- Focus rectangle ---------------------------------------------------------------------------
+
+void ctlAeroTab::ShowHideFocus() {
+  UpdateCachedValues();
+  if (designMode() || !ShowFocusRect_) return;
+  int index = ActiveTab_;
+  const TabInfo tab = GetTabInfo(index);
+  const bool on = tabLooksEnabled(index);
+  const RECT& rc = tab.TabRect;
+  RECT focus;
+  if (TabStyle_ == tabstrip::PropertyPages) {
+    focus = {rc.left + 2, rc.top + 4, rc.right - 2, rc.bottom};
+  } else if (TabStyle_ == tabstrip::TabbedDialog) {
+    UserControl::setFont(ActiveTabFont_);
+    focus = CenteredCaptionRect(tab.CaptionText, rc, {rc.left + 3, rc.top + 3, rc.right - 2, rc.bottom});
+  } else {
+    return;
+  }
+  // The surface's colour directly: the property's redraw would undo the toggle.
+  UserControl::setForeColor(on ? ActiveTabForeColor_ : DisabledTabForeColor_);
+  DrawFocusRect(hDC(), focus);
+  invalidate();
+}
+
+// --- Control boxes -----------------------------------------------------------------------------
+
+void ctlAeroTab::DrawControlBox(int state, int tab) {
+  auto shifted = [this](OLE_COLOR color, int n) { return tabstrip::ShiftChannels(GetRGBFromOLE(color), n); };
+  if (tab == -1) {
+    setForeColor(OuterBorderColor_);
+    for (int i = 0; i < int(Tabs_.size()); ++i) {
+      const bool active = i == ActiveTab_;
+      const OLE_COLOR ownStart = active ? ActiveTabBackStartColor_ : InActiveTabBackStartColor_;
+      const OLE_COLOR ownEnd = active ? ActiveTabBackEndColor_ : InActiveTabBackEndColor_;
+      int index = i;
+      const RECT box = GetTabInfo(index).BoxRect;
+      if (tabLooksEnabled(i))
+        drawOneControlBox(box, ownStart, ownEnd);
+      else
+        drawOneControlBox(box, shifted(ownEnd, -48), shifted(ownEnd, -48));
+    }
+  } else {
+    int index = tab;
+    const TabInfo info = GetTabInfo(index);
+    const bool active = index == ActiveTab_;
+    const OLE_COLOR ownStart = active ? ActiveTabBackStartColor_ : InActiveTabBackStartColor_;
+    const OLE_COLOR ownEnd = active ? ActiveTabBackEndColor_ : InActiveTabBackEndColor_;
+    switch (state) {
+      case 0: drawOneControlBox(info.BoxRect, ownStart, ownEnd); break;
+      case 1: drawOneControlBox(info.BoxRect, ownStart, shifted(ownEnd, -21)); break;
+      case 2: drawOneControlBox(info.BoxRect, shifted(ownEnd, -48), shifted(ownEnd, -48)); break;
+      default: drawOneControlBox(info.BoxRect, 0, 0); break;
+    }
+  }
+  invalidate();
+}
+
+void ctlAeroTab::drawOneControlBox(const RECT& box, OLE_COLOR startColor, OLE_COLOR endColor) {
+  // The outline takes the surface's drawing colour, which follows its text colour.
+  HPEN pen = CreatePen(PS_SOLID, 1, GetTextColor(hDC()));
+  HPEN previousPen = SelectObject(hDC(), pen);
+  HBRUSH previousBrush = SelectObject(hDC(), GetStockBrush(NULL_BRUSH));
+  RoundRect(hDC(), box.left, box.top, box.right, box.bottom, 2, 2);
+  SelectObject(hDC(), previousBrush);
+  SelectObject(hDC(), previousPen);
+  DeleteObject(pen);
+  FillGradient({box.left + 1, box.top + 1, box.right - 1, box.bottom - 2}, startColor, endColor);
+  const COLORREF cross = tabstrip::ShiftChannels(GetRGBFromOLE(OuterBorderColor_), -192);
+  DrawLine(box.left + 3, box.bottom - 4, box.right - 3, box.top + 2, cross);
+  DrawLine(box.left + 3, box.top + 3, box.right - 3, box.bottom - 3, cross);
+}
