@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
          t.setUseControlBox(true);
          t.setActiveTab(1);
        }},
-      {"TabbedDialog, pictures before and after the caption, disabled active tab",
+      {"TabbedDialog, pictures before the caption, disabled active tab",
        [&](ctlAeroTab& t) {
          for (int i = 0; i < 6; ++i) t.setTabPicture(i, picture);
          t.setPictureAlign(2);
@@ -145,6 +145,10 @@ int main(int argc, char** argv) {
     dictionaryCaptions(tab);
     tab.widget()->show();
     QApplication::processEvents();
+    if (tab.HasFocus()) {  // the offscreen window hands its first strip the focus; only some rows want it
+      QFocusEvent out(QEvent::FocusOut);
+      QApplication::sendEvent(tab.widget(), &out);
+    }
     sample.setUp(tab);
     tab.Refresh();
     BitBlt(dc, kMargin, y + kLabelHeight, kStripWidth, kStripHeight, tab.hDC(), 0, 0, SRCCOPY);
