@@ -1,0 +1,59 @@
+#pragma once
+// Makes the drawn controls known to assistive technology (screen readers): each user control
+// is described by role, name and state, and may have items of its own (the tabs of a strip).
+// Push buttons (controls that are captioned buttons) are described here; other kinds register
+// a describer.
+#include "platform/drawing/GdiTypes.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class UserControl;
+}
+
+namespace platform::accessibility {
+
+enum class Role { PushButton, CheckBox, PageTabList, PageTab, ProgressBar };
+
+struct State {
+  bool enabled = true;
+  bool focusable = true;
+  bool checked = false;   // a ticked check box
+  bool selected = false;  // the active tab
+};
+
+// An item inside a control, placed in the control's client pixels.
+struct Item {
+  Role role = Role::PageTab;
+  QString name;
+  State state;
+  RECT rect{};
+};
+
+struct Description {
+  Role role = Role::PushButton;
+  QString name;
+  State state;
+  std::vector<Item> items;
+  // The default action ("press"): on the control itself (-1) or on item `index`.
+  std::function<void(int index)> press;
+};
+
+// Returns the description of a control of its kind, or nothing for other controls.
+using Describer = std::function<std::optional<Description>(UserControl& control)>;
+void registerDescriber(Describer describer);
+
+// The description of `control` from the first describer that knows it.
+std::optional<Description> describe(UserControl& control);
+
+// Puts the descriptions behind Qt's accessibility interfaces; call once, before windows are made.
+void install();
+
+// What a screen reader says for a caption: the access-key markers gone ("&&" stays one "&").
+QString nameFromCaption(const QString& caption);
+
+}  // namespace platform::accessibility

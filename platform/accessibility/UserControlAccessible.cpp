@@ -1,0 +1,161 @@
+#include "UserControlAccessible.h"
+
+#include "AccessibleControls.h"
+
+namespace platform::accessibility {
+namespace {
+
+QAccessible::Role qtRole(Role role) {
+  switch (role) {
+    case Role::PushButton: return QAccessible::Button;
+    case Role::CheckBox: return QAccessible::CheckBox;
+    case Role::PageTabList: return QAccessible::PageTabList;
+    case Role::PageTab: return QAccessible::PageTab;
+    case Role::ProgressBar: return QAccessible::ProgressBar;
+  }
+  return QAccessible::Client;
+}
+
+QAccessible::State qtState(const State& s, Role role) {
+  QAccessible::State state;
+  state.disabled = !s.enabled;
+  state.focusable = s.focusable && s.enabled;
+  state.checkable = role == Role::CheckBox;
+  state.checked = s.checked;
+  state.selectable = role == Role::PageTab;
+  state.selected = s.selected;
+  return state;
+}
+
+std::optional<Description> describeHost(UserControl::Host* host) {
+  if (!host || !host->control()) return std::nullopt;
+  return describe(*host->control());
+}
+
+// One item of a control (a tab), answering from the control's description each time it is asked.
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  ItemAccessible(UserControl::Host* host, int index) : host_(host), index_(index) {}
+
+  bool isValid() const override { return item().has_value(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(host_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    const auto it = item();
+    return it && t == QAccessible::Name ? it->name : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const auto it = item();
+    if (!it || !host_) return {};
+    const QRect local(it->rect.left, it->rect.top, it->rect.right - it->rect.left, it->rect.bottom - it->rect.top);
+    return local.translated(host_->mapToGlobal(QPoint(0, 0)));
+  }
+  QAccessible::Role role() const override { return qtRole(item() ? item()->role : Role::PageTab); }
+  QAccessible::State state() const override {
+    const auto it = item();
+    return it ? qtState(it->state, it->role) : QAccessible::State();
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name != pressAction()) return;
+    if (auto d = describeHost(host_.data()); d && d->press) d->press(index_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  std::optional<Item> item() const {
+    const auto d = describeHost(host_.data());
+    if (!d || index_ >= static_cast<int>(d->items.size())) return std::nullopt;
+    return d->items[static_cast<std::size_t>(index_)];
+  }
+
+  QPointer<UserControl::Host> host_;
+  int index_;
+};
+
+}  // namespace
+
+UserControlAccessible::UserControlAccessible(UserControl::Host* host) : QAccessibleWidget(host), host_(host) {}
+
+UserControlAccessible::~UserControlAccessible() {
+  for (QAccessible::Id id : items_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+int UserControlAccessible::itemCount() const {
+  const auto d = describeHost(host_.data());
+  return d ? static_cast<int>(d->items.size()) : 0;
+}
+
+QAccessible::Role UserControlAccessible::role() const {
+  const auto d = describeHost(host_.data());
+  return d ? qtRole(d->role) : QAccessibleWidget::role();
+}
+
+QString UserControlAccessible::text(QAccessible::Text t) const {
+  const auto d = describeHost(host_.data());
+  if (d && t == QAccessible::Name) return d->name;
+  return QAccessibleWidget::text(t);
+}
+
+QAccessible::State UserControlAccessible::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  if (const auto d = describeHost(host_.data())) {
+    const QAccessible::State own = qtState(d->state, d->role);
+    s.disabled = own.disabled;
+    s.focusable = own.focusable;
+    s.checkable = own.checkable;
+    s.checked = own.checked;
+  }
+  return s;
+}
+
+int UserControlAccessible::childCount() const { return itemCount() + QAccessibleWidget::childCount(); }
+
+QAccessibleInterface* UserControlAccessible::child(int index) const {
+  const int items = itemCount();
+  if (index < 0) return nullptr;
+  if (index >= items) return QAccessibleWidget::child(index - items);
+  if (items_.size() < static_cast<std::size_t>(items)) items_.resize(static_cast<std::size_t>(items), 0);
+  QAccessible::Id& id = items_[static_cast<std::size_t>(index)];
+  if (!id) id = QAccessible::registerAccessibleInterface(new ItemAccessible(host_.data(), index));
+  return QAccessible::accessibleInterface(id);
+}
+
+int UserControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i] && QAccessible::accessibleInterface(items_[i]) == child) return static_cast<int>(i);
+  const int index = QAccessibleWidget::indexOfChild(child);
+  return index < 0 ? -1 : index + itemCount();
+}
+
+QAccessibleInterface* UserControlAccessible::childAt(int x, int y) const {
+  for (int i = 0; i < itemCount(); ++i)
+    if (QAccessibleInterface* item = child(i); item && item->rect().contains(x, y)) return item;
+  return QAccessibleWidget::childAt(x, y);
+}
+
+QStringList UserControlAccessible::actionNames() const {
+  const auto d = describeHost(host_.data());
+  return d && d->press ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+}
+
+void UserControlAccessible::doAction(const QString& actionName) {
+  const auto d = describeHost(host_.data());
+  if (d && d->press && actionName == pressAction() && d->state.enabled) {
+    d->press(-1);
+    return;
+  }
+  QAccessibleWidget::doAction(actionName);
+}
+
+}  // namespace platform::accessibility
