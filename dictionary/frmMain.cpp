@@ -1,27 +1,197 @@
 #include "dictionary/frmMain.h"
 
+#include "common/mdlCommon.h"
+#include "controls/button/ButtonKind.h"
+#include "controls/button/ctlAButton.h"
+#include "controls/tabstrip/TabKind.h"
+#include "controls/tabstrip/ctlAeroTab.h"
+#include "dictionary/CharacterLookup.h"
+#include "dictionary/ChineseEnglishLookup.h"
+#include "dictionary/EnglishLookup.h"
+#include "dictionary/TabStripAccessibility.h"
+#include "dictionary/WordLookup.h"
+#include "dictionary/resStrings.h"
 #include "platform/App.h"
+#include "platform/Events.h"
+#include "platform/MessageBox.h"
+#include "platform/accessibility/AccessibleControls.h"
+#include "platform/controls/BrowserPane.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/TextBox.h"
+
+#include <array>
+#include <functional>
 
 namespace Tavrel {
 namespace {
 
-// Outer size of the window and its font.
-constexpr int kWidthTwips = 9015;
-constexpr int kHeightTwips = 4935;
-constexpr double kFontPoints = 9;
+// The stored form is built into the program; a build without it opens an empty window.
+platform::FormDescription storedMainForm() {
+  return platform::loadFormDescription(QStringLiteral(":/Tavrel/frmMain.json")).value_or(platform::FormDescription{});
+}
+
+template <typename T>
+T* find(const platform::StoredForm& form, const char* name, int index = -1) {
+  return form.find<T>(QString::fromLatin1(name), index);
+}
+
+// Label captions at load: lblMessages 0 to 7.
+constexpr std::array<int, 8> kLabelStrings = {101, 105, 102, 105, 103, 105, 104, 105};
+
+// Button captions at load, in the order they are set.
+struct ButtonCaption {
+  const char* name;
+  int string;
+};
+constexpr std::array<ButtonCaption, 7> kButtonCaptions = {{{"cmdSearchCE", 106},
+                                                           {"cmdDescribe", 107},
+                                                           {"cmdClearResult", 108},
+                                                           {"cmdSearchText", 109},
+                                                           {"cmdClearLexicon", 108},
+                                                           {"cmdSearchLexicon", 110},
+                                                           {"cmdSearchEnglish", 111}}};
+
+// Tab captions at load: strings 112 to 117.
+constexpr int kTabCount = 6;
+constexpr int kFirstTabString = 112;
+
+// Columns of the two lists: key, heading, width in twips (below 0 for the list's default).
+struct Column {
+  const char* key;
+  int heading;
+  int widthTwips;
+};
+constexpr std::array<Column, 6> kCharacterColumns = {{{"Name", 119, -1},
+                                                      {"Line1", 120, -1},
+                                                      {"Line2", 121, -1},
+                                                      {"Part", 122, -1},
+                                                      {"Five", 123, -1},
+                                                      {"Phrase", 124, -1}}};
+constexpr std::array<Column, 3> kWordColumns = {{{"Name", 125, -1}, {"Description", 126, 6000}, {"Phrase", 127, 5000}}};
+
+template <std::size_t N>
+void addColumns(platform::ListView* list, const std::array<Column, N>& columns) {
+  if (!list) return;
+  int index = 1;
+  for (const Column& c : columns)
+    list->ColumnHeaders().Add(index++, QString::fromLatin1(c.key), LoadResString(c.heading), c.widthTwips);
+}
+
+void navigate(platform::BrowserPane* pane, const QString& target) {
+  if (pane) pane->Navigate(target);
+}
 
 }  // namespace
 
 frmMain::frmMain() {
-  form_.setFixedSizeTwips(kWidthTwips, kHeightTwips);
-  form_.setFont(QStringLiteral("黑体"), kFontPoints);
+  button::registerButtonKind();
+  tabstrip::registerTabStripKind();
+  platform::accessibility::install();
+  registerTabStripAccessibility();
+  stored_ = std::make_unique<platform::StoredForm>(storedMainForm());
+  form().setIcon(QStringLiteral(":/Tavrel/Tavrel.png"));
+  form().setQueryUnload([this] {
+    bool cancel = false;
+    Form_Unload(cancel);
+    return !cancel;
+  });
+  wireButtons();
 }
+
+frmMain::~frmMain() = default;
 
 void frmMain::Show() {
   Form_Load();
-  form_.show();
+  form().show();
 }
 
-void frmMain::Form_Load() { form_.setCaption(platform::app::title()); }
+void frmMain::Form_Load() {
+  const platform::StoredForm& c = *stored_;
+  form().setCaption(platform::app::title());
+
+  for (int i = 0; i < static_cast<int>(kLabelStrings.size()); ++i)
+    if (auto* label = find<platform::Label>(c, "lblMessages", i)) label->setCaption(LoadResString(kLabelStrings[i]));
+
+  for (const ButtonCaption& b : kButtonCaptions)
+    if (auto* button = find<ctlAButton>(c, b.name)) button->setCaption(LoadResString(b.string));
+
+  if (auto* tabFrame = find<ctlAeroTab>(c, "tabFrame"))
+    for (int i = 0; i < kTabCount; ++i) tabFrame->setTabCaption(i, LoadResString(kFirstTabString + i));
+
+  navigate(find<platform::BrowserPane>(c, "bwsCEResult"), LoadResString(118));
+  navigate(find<platform::BrowserPane>(c, "bwsEnglishResult"), LoadResString(118));
+  navigate(find<platform::BrowserPane>(c, "bwsIndex"),
+           mdlCommon::CombinePath(platform::app::path(), QStringLiteral("HTML\\Index.htm")));
+  navigate(find<platform::BrowserPane>(c, "bwsAbout"),
+           mdlCommon::CombinePath(platform::app::path(), QStringLiteral("HTML\\About.htm")));
+
+  addColumns(find<platform::ListView>(c, "lvwSearchResult"), kCharacterColumns);
+  addColumns(find<platform::ListView>(c, "lvwLexiconResult"), kWordColumns);
+}
+
+void frmMain::Form_Unload(bool& Cancel) {
+  const int answer = platform::MsgBox(LoadResString(147),
+                                      platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                                      LoadResString(146));
+  if (answer == platform::vbYes) {
+    // A search that is still running is abandoned: the program ends here.
+    platform::DoEvents();
+    platform::EndProgram();
+  }
+  Cancel = true;
+  platform::DoEvents();
+}
+
+void frmMain::cmdClearResult_Click() {
+  if (auto* list = find<platform::ListView>(*stored_, "lvwSearchResult")) list->ListItems().Clear();
+}
+
+void frmMain::cmdClearLexicon_Click() {
+  if (auto* list = find<platform::ListView>(*stored_, "lvwLexiconResult")) list->ListItems().Clear();
+}
+
+void frmMain::wireButtons() {
+  const platform::StoredForm& c = *stored_;
+  const auto onClick = [&c](const char* name, std::function<void()> handler) {
+    if (auto* button = find<ctlAButton>(c, name)) button->events.Click = std::move(handler);
+  };
+
+  auto* txtSearchText = find<platform::TextBox>(c, "txtSearchText");
+  auto* lvwSearchResult = find<platform::ListView>(c, "lvwSearchResult");
+  auto* cmdSearchText = find<ctlAButton>(c, "cmdSearchText");
+  auto* cmdDescribe = find<ctlAButton>(c, "cmdDescribe");
+  if (txtSearchText && lvwSearchResult && cmdSearchText && cmdDescribe) {
+    const CharacterPage page{*txtSearchText, *lvwSearchResult, *cmdSearchText, *cmdDescribe};
+    onClick("cmdSearchText", [page] { cmdSearchText_Click(page); });
+    onClick("cmdDescribe", [page] { cmdDescribe_Click(page); });
+  }
+
+  auto* txtSearchLexicon = find<platform::TextBox>(c, "txtSearchLexicon");
+  auto* lvwLexiconResult = find<platform::ListView>(c, "lvwLexiconResult");
+  auto* cmdSearchLexicon = find<ctlAButton>(c, "cmdSearchLexicon");
+  if (txtSearchLexicon && lvwLexiconResult && cmdSearchLexicon) {
+    const WordPage page{*txtSearchLexicon, *lvwLexiconResult, *cmdSearchLexicon};
+    onClick("cmdSearchLexicon", [page] { cmdSearchLexicon_Click(page); });
+  }
+
+  auto* txtEnglishSearch = find<platform::TextBox>(c, "txtEnglishSearch");
+  auto* bwsEnglishResult = find<platform::BrowserPane>(c, "bwsEnglishResult");
+  auto* cmdSearchEnglish = find<ctlAButton>(c, "cmdSearchEnglish");
+  if (txtEnglishSearch && bwsEnglishResult && cmdSearchEnglish) {
+    const EnglishPage page{*txtEnglishSearch, *bwsEnglishResult, *cmdSearchEnglish};
+    onClick("cmdSearchEnglish", [page] { cmdSearchEnglish_Click(page); });
+  }
+
+  auto* txtSearchCE = find<platform::TextBox>(c, "txtSearchCE");
+  auto* bwsCEResult = find<platform::BrowserPane>(c, "bwsCEResult");
+  if (txtSearchCE && bwsCEResult) {
+    const ChineseEnglishPage page{*txtSearchCE, *bwsCEResult};
+    onClick("cmdSearchCE", [page] { cmdSearchCE_Click(page); });
+  }
+
+  onClick("cmdClearResult", [this] { cmdClearResult_Click(); });
+  onClick("cmdClearLexicon", [this] { cmdClearLexicon_Click(); });
+}
 
 }  // namespace Tavrel

@@ -1,22 +1,38 @@
 #pragma once
-// The dictionary's main window.
-#include "platform/Form.h"
+// The dictionary's main window: a tab strip of six pages (home, character, word, English to
+// Chinese, Chinese to English, About) built from its stored form, the look-ups behind its
+// buttons, the two clear buttons and the question before it closes.
+#include "platform/forms/StoredForm.h"
+
+#include <memory>
 
 namespace Tavrel {
 
 class frmMain {
  public:
   frmMain();
+  ~frmMain();
+  frmMain(const frmMain&) = delete;
+  frmMain& operator=(const frmMain&) = delete;
 
   // Runs the window's load handler and shows it.
   void Show();
 
-  platform::Form& form() { return form_; }
+  platform::Form& form() { return stored_->form(); }
+  // The window's controls by name, as its stored form made them.
+  const platform::StoredForm& controls() const { return *stored_; }
+
+  // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
+  // keeps the window with everything on it.
+  void Form_Unload(bool& Cancel);
 
  private:
   void Form_Load();
+  void wireButtons();
+  void cmdClearResult_Click();
+  void cmdClearLexicon_Click();
 
-  platform::Form form_;
+  std::unique_ptr<platform::StoredForm> stored_;
 };
 
 }  // namespace Tavrel

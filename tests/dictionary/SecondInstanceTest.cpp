@@ -1,11 +1,10 @@
 // Starts the real dictionary twice: the second start must bring the first one's window to the
 // front and end without a window of its own.
 #include "DataFilesFixture.h"
+#include "XSession.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,69 +13,10 @@ namespace {
 
 using suite::test::DataFilesFolder;
 using suite::test::TempDir;
-
-constexpr int kPatienceMs = 15000;
-
-// Waits until `ready` holds or the patience runs out.
-template <typename Ready>
-bool waitFor(Ready ready) {
-  for (int waited = 0; waited < kPatienceMs; waited += 50) {
-    if (ready()) return true;
-    QThread::msleep(50);
-  }
-  return ready();
-}
-
-// A virtual X screen for the test's lifetime, when Xvfb is installed.
-class VirtualScreen {
- public:
-  VirtualScreen() {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()) return;
-    server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    if (server_.waitForReadyRead(kPatienceMs)) display_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
-  }
-  ~VirtualScreen() {
-    server_.kill();
-    server_.waitForFinished();
-  }
-  bool available() const { return !display_.isEmpty(); }
-  QString display() const { return display_; }
-
-  // Runs an X client on this screen and returns what it printed.
-  QString run(const QString& program, const QStringList& args) const {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display_);
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    p.waitForFinished(kPatienceMs);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-  }
-
- private:
-  QProcess server_;
-  QString display_;
-};
-
-class Program {
- public:
-  Program(const QString& exe, const QProcessEnvironment& env, const QStringList& args = {}) {
-    process_.setProcessEnvironment(env);
-    process_.start(exe, args);
-    process_.waitForStarted();
-  }
-  ~Program() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished();
-    }
-  }
-  QProcess& process() { return process_; }
-
- private:
-  QProcess process_;
-};
+using suite::test::Program;
+using suite::test::VirtualScreen;
+using suite::test::kPatienceMs;
+using suite::test::waitFor;
 
 TEST(SecondInstance, BringsTheFirstWindowToTheFrontAndEnds) {
   DataFilesFolder folder;

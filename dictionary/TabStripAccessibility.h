@@ -1,0 +1,8 @@
+#pragma once
+// Describes the tab strip to assistive technology: a page tab list whose tabs are named by
+// their captions, the active one selected, each pressable.
+namespace Tavrel {
+
+void registerTabStripAccessibility();
+
+}  // namespace Tavrel

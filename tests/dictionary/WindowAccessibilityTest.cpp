@@ -1,0 +1,107 @@
+// What a screen reader learns of the main window's drawn buttons through Qt's accessibility
+// interfaces: role, name without the access-key marker, state, and the press action.
+#include "DataFilesFixture.h"
+
+#include "controls/button/ctlAButton.h"
+#include "controls/tabstrip/ctlAeroTab.h"
+#include "dictionary/frmMain.h"
+#include "platform/App.h"
+#include "platform/accessibility/AccessibleControls.h"
+#include "platform/controls/ListView.h"
+#include "platform/testing/ScriptedMessageBoxes.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::accessibility::nameFromCaption;
+
+TEST(AccessibleName, DropsAccessKeyMarkers) {
+  const std::pair<QString, QString> cases[] = {{QStringLiteral("开始搜索(&S)"), QStringLiteral("开始搜索(S)")},
+                                               {"Save && &quit", "Save & quit"},
+                                               {"plain", "plain"},
+                                               {"trailing&", "trailing&"},
+                                               {"", ""}};
+  for (const auto& [caption, name] : cases) EXPECT_EQ(nameFromCaption(caption), name) << caption.toStdString();
+}
+
+class WindowAccessibility : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::app::setPath(folder.path());
+    window.Show();
+    QApplication::processEvents();
+  }
+  ctlAButton& button(const char* name) { return *window.controls().find<ctlAButton>(QString::fromLatin1(name)); }
+  static QAccessibleInterface* accessible(ctlAButton& b) { return QAccessible::queryAccessibleInterface(b.widget()); }
+
+  suite::test::DataFilesFolder folder;
+  platform::testing::ScriptedMessageBoxes boxes;
+  Tavrel::frmMain window;
+};
+
+TEST_F(WindowAccessibility, ButtonsArePushButtonsNamedByTheirCaptions) {
+  const std::pair<const char*, const char16_t*> names[] = {{"cmdSearchText", u"开始搜索(S)"},
+                                                           {"cmdDescribe", u"该字解释(D)"},
+                                                           {"cmdClearResult", u"清空列表(R)"},
+                                                           {"cmdSearchCE", u"搜索汉语(T)"}};
+  for (const auto& [name, expected] : names) {
+    QAccessibleInterface* a = accessible(button(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_EQ(a->role(), QAccessible::Button) << name;
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf16(expected)) << name;
+    EXPECT_FALSE(a->state().disabled) << name;
+    EXPECT_TRUE(a->state().focusable) << name;
+  }
+
+  // A caption changed at run time is what the reader says next; a disabled button says so.
+  ctlAButton& search = button("cmdSearchText");
+  search.setCaption(QStringLiteral("搜索中..."));
+  search.setEnabled(false);
+  EXPECT_EQ(accessible(search)->text(QAccessible::Name), QStringLiteral("搜索中..."));
+  EXPECT_TRUE(accessible(search)->state().disabled);
+  EXPECT_FALSE(accessible(search)->state().focusable);
+}
+
+TEST_F(WindowAccessibility, PressActionClicksTheButton) {
+  auto* words = window.controls().find<platform::ListView>(QStringLiteral("lvwLexiconResult"));
+  ASSERT_NE(words->ListItems().Add("一心一意", "一心一意"), nullptr);
+  QAccessibleActionInterface* actions = accessible(button("cmdClearLexicon"))->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(words->ListItems().Count(), 0);
+
+  // A disabled button ignores the press.
+  ASSERT_NE(words->ListItems().Add("一心一意", "一心一意"), nullptr);
+  button("cmdClearLexicon").setEnabled(false);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(words->ListItems().Count(), 1);
+}
+
+TEST_F(WindowAccessibility, TabStripIsAPageTabListWithPressableTabs) {
+  auto* strip = window.controls().find<ctlAeroTab>(QStringLiteral("tabFrame"));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip->widget());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::PageTabList);
+  ASSERT_GE(list->childCount(), 6);
+  QAccessibleInterface* home = list->child(0);
+  QAccessibleInterface* words = list->child(2);
+  EXPECT_EQ(home->role(), QAccessible::PageTab);
+  EXPECT_EQ(home->text(QAccessible::Name), QStringLiteral("首页"));
+  EXPECT_EQ(words->text(QAccessible::Name), QStringLiteral("汉语词典"));
+  EXPECT_TRUE(home->state().selected);
+  EXPECT_FALSE(words->state().selected);
+  EXPECT_EQ(list->indexOfChild(words), 2);
+
+  words->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(strip->ActiveTab(), 2);
+  EXPECT_TRUE(words->state().selected);
+  EXPECT_FALSE(home->state().selected);
+}
+
+}  // namespace
