@@ -3,12 +3,12 @@
 #include "common/mdlCommon.h"
 #include "controls/button/ButtonKind.h"
 #include "controls/button/ctlAButton.h"
+#include "controls/tabstrip/TabAccessibility.h"
 #include "controls/tabstrip/TabKind.h"
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/CharacterLookup.h"
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
-#include "dictionary/TabStripAccessibility.h"
 #include "dictionary/WordLookup.h"
 #include "dictionary/resStrings.h"
 #include "platform/App.h"
@@ -88,7 +88,7 @@ frmMain::frmMain() {
   button::registerButtonKind();
   tabstrip::registerTabStripKind();
   platform::accessibility::install();
-  registerTabStripAccessibility();
+  tabstrip::registerTabStripAccessibility();
   stored_ = std::make_unique<platform::StoredForm>(storedMainForm());
   form().setIcon(QStringLiteral(":/Tavrel/Tavrel.png"));
   form().setQueryUnload([this] {

@@ -9,6 +9,7 @@
 #include "launcher/mdlVariables.h"
 #include "platform/App.h"
 #include "platform/Events.h"
+#include "platform/accessibility/AccessibleControls.h"
 #include "platform/controls/Label.h"
 
 namespace Oskent {
@@ -21,6 +22,7 @@ const QString kIconPath = QStringLiteral(":/launcher/Oskent.png");
 platform::FormDescription loadDescription() {
   button::registerButtonKind();
   progressbar::registerProgressBarKind();
+  platform::accessibility::install();  // a screen reader can read the Cancel button
   return platform::loadFormDescription(kFormPath).value_or(platform::FormDescription{});
 }
 

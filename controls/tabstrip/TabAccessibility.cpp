@@ -1,9 +1,9 @@
-#include "dictionary/TabStripAccessibility.h"
+#include "controls/tabstrip/TabAccessibility.h"
 
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "platform/accessibility/AccessibleControls.h"
 
-namespace Tavrel {
+namespace tabstrip {
 
 void registerTabStripAccessibility() {
   static bool registered = false;
@@ -17,7 +17,7 @@ void registerTabStripAccessibility() {
     d.role = a11y::Role::PageTabList;
     d.state.enabled = strip->Enabled();
     for (int i = 0; i < strip->TabCount(); ++i) {
-      const tabstrip::TabInfo tab = strip->tabInfo(i);
+      const TabInfo tab = strip->tabInfo(i);
       a11y::Item item;
       item.role = a11y::Role::PageTab;
       item.name = a11y::nameFromCaption(tab.CaptionText);
@@ -34,4 +34,4 @@ void registerTabStripAccessibility() {
   });
 }
 
-}  // namespace Tavrel
+}  // namespace tabstrip

@@ -1,8 +1,8 @@
 #pragma once
 // Describes the tab strip to assistive technology: a page tab list whose tabs are named by
 // their captions, the active one selected, each pressable.
-namespace Tavrel {
+namespace tabstrip {
 
 void registerTabStripAccessibility();
 
-}  // namespace Tavrel
+}  // namespace tabstrip
