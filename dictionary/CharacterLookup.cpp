@@ -3,7 +3,6 @@
 #include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
-#include "dictionary/mdlChecksum.h"
 #include "dictionary/resStrings.h"
 
 namespace Tavrel {
@@ -24,14 +23,7 @@ bool holdsOneCharacter(const platform::TextBox& box) {
 }  // namespace
 
 void cmdSearchText_Click(const CharacterPage& page) {
-  if (!mdlChecksum::CheckDataFiles()) {
-    showDataFilesDamaged();
-    return;
-  }
-  if (!holdsOneCharacter(page.txtSearchText)) {
-    showMessage(kNoCharacterForSearch, kTitleWarning, platform::vbExclamation);
-    return;
-  }
+  if (!readyToLookUp(holdsOneCharacter(page.txtSearchText), kNoCharacterForSearch)) return;
   page.cmdSearchText.setCaption(LoadResString(kSearching));
   page.cmdSearchText.setEnabled(false);
 
@@ -50,14 +42,7 @@ void cmdSearchText_Click(const CharacterPage& page) {
 }
 
 void cmdDescribe_Click(const CharacterPage& page) {
-  if (!mdlChecksum::CheckDataFiles()) {
-    showDataFilesDamaged();
-    return;
-  }
-  if (!holdsOneCharacter(page.txtSearchText)) {
-    showMessage(kNoCharacterForExplanation, kTitleWarning, platform::vbExclamation);
-    return;
-  }
+  if (!readyToLookUp(holdsOneCharacter(page.txtSearchText), kNoCharacterForExplanation)) return;
   page.cmdDescribe.setCaption(LoadResString(kSearching));
   page.cmdDescribe.setEnabled(false);
 

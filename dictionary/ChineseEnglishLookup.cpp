@@ -4,7 +4,6 @@
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
 #include "dictionary/ResultPage.h"
-#include "dictionary/mdlChecksum.h"
 
 namespace Tavrel {
 namespace {
@@ -16,14 +15,7 @@ constexpr int kWordNotFound = 136;  // "没有搜索到该词语!"
 
 void cmdSearchCE_Click(const ChineseEnglishPage& page) {
   const QString word = mdlCommon::TrimSpaces(page.txtSearchCE.Text());
-  if (!mdlChecksum::CheckDataFiles()) {
-    showDataFilesDamaged();
-    return;
-  }
-  if (word.isEmpty()) {
-    showMessage(kNoWord, kTitleWarning, platform::vbExclamation);
-    return;
-  }
+  if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
   const QString rendering = lexicon::findRendering(lexicon::dataFile(QStringLiteral("Data\\Base4.lxd")), word);
   if (mdlCommon::TrimSpaces(rendering).isEmpty()) {
     showMessage(kWordNotFound, kTitleInformation, platform::vbInformation);

@@ -4,7 +4,6 @@
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
 #include "dictionary/ResultPage.h"
-#include "dictionary/mdlChecksum.h"
 #include "dictionary/resStrings.h"
 
 namespace Tavrel {
@@ -20,14 +19,7 @@ void cmdSearchEnglish_Click(const EnglishPage& page) {
   // The template is read anew at every click, before anything else.
   const QString pageTemplate = mdlCommon::ReadTextFile(lexicon::dataFile(QStringLiteral("HTML\\English.htm")));
   const QString word = mdlCommon::TrimSpaces(page.txtEnglishSearch.Text());
-  if (!mdlChecksum::CheckDataFiles()) {
-    showDataFilesDamaged();
-    return;
-  }
-  if (word.isEmpty()) {
-    showMessage(kNoWord, kTitleWarning, platform::vbExclamation);
-    return;
-  }
+  if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
   page.cmdSearchEnglish.setCaption(LoadResString(kSearching));
   page.cmdSearchEnglish.setEnabled(false);
 

@@ -1,5 +1,6 @@
 #include "dictionary/LookupMessages.h"
 
+#include "dictionary/mdlChecksum.h"
 #include "dictionary/resStrings.h"
 
 namespace Tavrel {
@@ -9,5 +10,17 @@ void showMessage(int textId, int titleId, int icon) {
 }
 
 void showDataFilesDamaged() { showMessage(kDataFilesDamaged, kTitleError, platform::vbCritical); }
+
+bool readyToLookUp(bool inputUsable, int noInputTextId) {
+  if (!mdlChecksum::CheckDataFiles()) {
+    showDataFilesDamaged();
+    return false;
+  }
+  if (!inputUsable) {
+    showMessage(noInputTextId, kTitleWarning, platform::vbExclamation);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace Tavrel

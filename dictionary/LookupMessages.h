@@ -19,4 +19,9 @@ inline constexpr int kSearching = 132;         // "搜索中..."
 // Shows the message that the data files are damaged, with its error title and icon.
 void showDataFilesDamaged();
 
+// The checks every look-up makes first, in this order: the data files are all there (else the
+// damaged-files error), and the input is usable (else the warning `noInputTextId`). Returns
+// whether the look-up may go on.
+bool readyToLookUp(bool inputUsable, int noInputTextId);
+
 }  // namespace Tavrel

@@ -3,7 +3,6 @@
 #include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
-#include "dictionary/mdlChecksum.h"
 #include "dictionary/resStrings.h"
 
 namespace Tavrel {
@@ -19,14 +18,7 @@ constexpr int kButtonCaption = 143;      // "查询词语(&W)"
 void cmdSearchLexicon_Click(const WordPage& page) {
   // The word is taken once: editing the box during the search changes nothing.
   const QString word = mdlCommon::TrimSpaces(page.txtSearchLexicon.Text());
-  if (!mdlChecksum::CheckDataFiles()) {
-    showDataFilesDamaged();
-    return;
-  }
-  if (word.isEmpty()) {
-    showMessage(kNoWord, kTitleWarning, platform::vbExclamation);
-    return;
-  }
+  if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
   page.cmdSearchLexicon.setEnabled(false);
   page.cmdSearchLexicon.setCaption(LoadResString(kSearching));
 
