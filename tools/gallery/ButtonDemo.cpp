@@ -7,9 +7,9 @@
 #include "platform/Program.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/StoredForm.h"
+#include "tools/support/ToolSupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,16 +42,7 @@ void wire(const QString& name) {
 
 void startup() {
   button::registerButtonKind();
-  const QStringList args = QCoreApplication::arguments();
-  const QString path = args.size() > 1 ? args[1] : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("DemoForm.json"));
-  QString error;
-  auto description = platform::loadFormDescription(path, &error);
-  if (!description) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
-    std::exit(1);
-  }
-  demo = std::make_unique<platform::StoredForm>(std::move(*description));
-  for (const QString& problem : demo->problems()) std::fprintf(stderr, "%s\n", qPrintable(problem));
+  demo = suite::tools::openDemoForm(QStringLiteral("DemoForm.json"));
   for (const char* name : {"cmdSearch", "cmdClear", "cmdTick"}) wire(QString::fromLatin1(name));
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { demo.reset(); });
   demo->form().show();

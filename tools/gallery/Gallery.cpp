@@ -4,10 +4,10 @@
 #include "controls/button/ctlAButton.h"
 
 #include "imaging/cls32bppDIB.h"
-#include "imaging/clsPNGParser.h"
 #include "platform/drawing/Blit.h"
 #include "platform/drawing/Shapes.h"
 #include "platform/drawing/Text.h"
+#include "tools/support/ToolSupport.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -138,14 +138,5 @@ int main(int argc, char** argv) {
       for (int look = 0; look < 5; ++look) renderLook(button, look, dc, kLabelWidth + look * kCellWidth, y);
     }
   }
-  // Opaque pixels for the file.
-  std::uint8_t* bits = sheet.BitsPointer();
-  for (int i = 0; i < sheet.Width() * sheet.Height(); ++i) bits[i * 4 + 3] = 255;
-  QByteArray unused;
-  clsPNGParser writer;
-  if (!writer.SaveTo(QString::fromLocal8Bit(argv[1]), unused, sheet)) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return suite::tools::saveSheet(sheet, argv[1]) ? 0 : 1;
 }

@@ -8,9 +8,9 @@
 #include "platform/Program.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/StoredForm.h"
+#include "tools/support/ToolSupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,18 +49,7 @@ void wire(ctlAeroTab& tab) {
 void startup() {
   button::registerButtonKind();
   tabstrip::registerTabStripKind();
-  const QStringList args = QCoreApplication::arguments();
-  const QString path = args.size() > 1 ? args[1]
-                                       : QDir(QCoreApplication::applicationDirPath()).filePath(
-                                             QStringLiteral("TabDemoForm.json"));
-  QString error;
-  auto description = platform::loadFormDescription(path, &error);
-  if (!description) {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
-    std::exit(1);
-  }
-  demo = std::make_unique<platform::StoredForm>(std::move(*description));
-  for (const QString& problem : demo->problems()) std::fprintf(stderr, "%s\n", qPrintable(problem));
+  demo = suite::tools::openDemoForm(QStringLiteral("TabDemoForm.json"));
   if (auto* tab = demo->find<ctlAeroTab>(QStringLiteral("tabFrame"))) wire(*tab);
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { demo.reset(); });
   demo->form().show();
