@@ -2,10 +2,14 @@
 // One running instance per program and user: the first instance holds a lock file and listens on
 // a local socket beside it, both in the private temporary folder and named after the program's
 // title. A later instance finds the lock taken and asks through the socket for a window to be
-// brought to the front.
+// brought to the front: it sends the caption as one UTF-8 line and gets "1" or "0" back.
+#include <QByteArray>
 #include <QString>
 
-class QLocalServer;
+#include <memory>
+
+class QSocketNotifier;
+struct sockaddr_un;
 
 namespace platform {
 
@@ -25,11 +29,14 @@ class InstanceGuard {
   static bool requestActivation(const QString& title, const QString& caption);
 
  private:
-  void listen(const QString& socketPath);
+  void listen(const sockaddr_un& address);
+  void acceptPeers();
 
   int lockFd_ = -1;
   bool anotherRunning_ = false;
-  QLocalServer* server_ = nullptr;
+  int listenFd_ = -1;
+  QByteArray socketPath_;
+  std::unique_ptr<QSocketNotifier> listener_;  // owns the open connections as its children
 };
 
 // Activates a top-level window of this process by caption (exact match first, then prefix).

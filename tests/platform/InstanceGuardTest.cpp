@@ -2,11 +2,18 @@
 
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QLocalSocket>
+#include <QWidget>
 
+#include <chrono>
+#include <cstring>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +31,19 @@ class Instances : public ::testing::Test {
   void TearDown() override { qputenv("XDG_RUNTIME_DIR", saved); }
 
   QString socketPath(const QString& name) const { return runtime.file("tavrel-suite/instance-" + name + ".sock"); }
+
+  // A connection to the socket at `path`, or -1.
+  static int connectTo(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (static_cast<size_t>(encoded.size()) >= sizeof address.sun_path) return -1;
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
 
   TempDir runtime;
   QByteArray saved;
@@ -45,19 +65,73 @@ TEST_F(Instances, TitlesBecomeSafeFileNames) {
   EXPECT_TRUE(QFile::exists(socketPath("e6b189202f202e2e")));
 }
 
-TEST_F(Instances, AStaleSocketFromACrashIsReplaced) {
+TEST_F(Instances, AStaleSocketFromACrashIsReplacedByAnOwnerOnlyOne) {
   runtime.write("tavrel-suite/instance-Tavrel.sock", "left behind");
   InstanceGuard first("Tavrel");
   ASSERT_FALSE(first.anotherIsRunning());
-  QLocalSocket client;
-  client.connectToServer(socketPath("Tavrel"));
-  EXPECT_TRUE(client.waitForConnected(2000));
+  const int client = connectTo(socketPath("Tavrel"));
+  EXPECT_GE(client, 0);
+  if (client >= 0) ::close(client);
+
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(socketPath("Tavrel")).constData(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 077, 0u);
 }
 
 TEST_F(Instances, ActivationRequestWithoutARunningInstanceFails) {
   EXPECT_FALSE(InstanceGuard::requestActivation("Tavrel", "Tavrel"));
   { InstanceGuard ended("Tavrel"); }  // a lock file left by an instance that has ended
   EXPECT_FALSE(InstanceGuard::requestActivation("Tavrel", "Tavrel"));
+}
+
+// The first instance answers from its event loop, so the requests run on another thread while
+// this one keeps the loop turning. Two peers stay connected until the requests are done, one
+// silent and one that stops halfway through its line: neither may hold up the answers.
+TEST_F(Instances, AnswersRequestsWhilePeersStaySilent) {
+  const QString title = "Tavrel Instance Test " + QString(5000, u'x');
+  QWidget window;
+  window.setWindowTitle(title);
+  window.show();
+  InstanceGuard first("Tavrel");
+  ASSERT_FALSE(first.anotherIsRunning());
+  const int silent = connectTo(socketPath("Tavrel"));
+  const int halfway = connectTo(socketPath("Tavrel"));
+  ASSERT_GE(silent, 0);
+  ASSERT_GE(halfway, 0);
+  ASSERT_EQ(::send(halfway, "Tavrel", 6, MSG_NOSIGNAL), 6);
+
+  struct Case {
+    QString caption;
+    bool activated;
+  };
+  const std::vector<Case> cases = {
+      {"Tavrel Instance Test", true},  // the start of the window's caption
+      {"No such window", false},
+      {title, false},  // a line over 4 KiB is not read to its end, let alone answered
+  };
+  auto answers = std::async(std::launch::async, [&] {
+    std::vector<bool> activated;
+    for (const Case& c : cases) activated.push_back(InstanceGuard::requestActivation("Tavrel", c.caption));
+    ::close(silent);
+    ::close(halfway);
+    return activated;
+  });
+  while (answers.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+    QCoreApplication::processEvents();
+
+  const std::vector<bool> activated = answers.get();
+  for (size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(activated[i], cases[i].activated) << cases[i].caption.left(40).toStdString();
+}
+
+// A title whose socket path does not fit in a socket address: the program runs unguarded.
+TEST_F(Instances, ASocketPathTooLongForAnAddressRunsUnguarded) {
+  const QString title(150, u'T');
+  InstanceGuard first(title);
+  EXPECT_FALSE(first.anotherIsRunning());
+  EXPECT_FALSE(InstanceGuard(title).anotherIsRunning());
+  EXPECT_FALSE(InstanceGuard::requestActivation(title, title));
 }
 
 }  // namespace
