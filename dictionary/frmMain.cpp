@@ -11,6 +11,7 @@
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
 #include "dictionary/resStrings.h"
+#include "imaging/cls32bppDIB.h"
 #include "platform/App.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
@@ -35,6 +36,9 @@ template <typename T>
 T* find(const platform::StoredForm& form, const char* name, int index = -1) {
   return form.find<T>(QString::fromLatin1(name), index);
 }
+
+// The window's icon among the program's own resources.
+constexpr int kIconResource = 1;
 
 // Label captions at load: lblMessages 0 to 7.
 constexpr std::array<int, 8> kLabelStrings = {101, 105, 102, 105, 103, 105, 104, 105};
@@ -90,7 +94,8 @@ frmMain::frmMain() {
   platform::accessibility::install();
   tabstrip::registerTabStripAccessibility();
   stored_ = std::make_unique<platform::StoredForm>(storedMainForm());
-  form().setIcon(QStringLiteral(":/Tavrel/Tavrel.png"));
+  cls32bppDIB icon;
+  if (icon.LoadPicture_Resource(kIconResource, QStringLiteral("PNG"))) form().setIcon(icon.handle());
   form().setQueryUnload([this] {
     bool cancel = false;
     Form_Unload(cancel);

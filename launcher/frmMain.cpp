@@ -4,6 +4,7 @@
 #include "controls/button/ctlAButton.h"
 #include "controls/progressbar/ProgressBarKind.h"
 #include "controls/progressbar/ctlProgressBar.h"
+#include "imaging/cls32bppDIB.h"
 #include "launcher/RunSetup.h"
 #include "launcher/WindowRules.h"
 #include "launcher/mdlVariables.h"
@@ -17,7 +18,8 @@ namespace {
 
 // The window's stored form, built into the program.
 const QString kFormPath = QStringLiteral(":/launcher/frmMain.json");
-const QString kIconPath = QStringLiteral(":/launcher/Oskent.png");
+// The window's icon among the program's own resources.
+constexpr int kIconResource = 1;
 
 platform::FormDescription loadDescription() {
   button::registerButtonKind();
@@ -29,7 +31,8 @@ platform::FormDescription loadDescription() {
 }  // namespace
 
 frmMain::frmMain() : stored_(std::make_unique<platform::StoredForm>(loadDescription())) {
-  stored_->form().setIcon(kIconPath);
+  cls32bppDIB icon;
+  if (icon.LoadPicture_Resource(kIconResource, QStringLiteral("PNG"))) stored_->form().setIcon(icon.handle());
   stored_->form().setQueryUnload([this] { return Form_QueryUnload(); });
   if (ctlAButton* cancel = cmdCancel()) cancel->events.Click = [this] { cmdCancel_Click(); };
   if (ctlProgressBar* bar = pgbProcess()) progress_ = std::make_unique<ProgressBarIndicator>(*bar);

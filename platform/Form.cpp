@@ -1,10 +1,13 @@
 #include "Form.h"
 
 #include "Units.h"
+#include "drawing/Bitmap.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -59,7 +62,13 @@ void Form::hide() { window_->hide(); }
 
 void Form::close() { window_->close(); }
 
-void Form::setIcon(const QString& imagePath) { window_->setWindowIcon(QIcon(imagePath)); }
+void Form::setIcon(const HBITMAP& picture) {
+  if (!picture) return;
+  // The bitmap's rows run bottom to top.
+  const QImage image(picture->bits(), picture->width(), picture->height(), picture->stride(),
+                     QImage::Format_ARGB32_Premultiplied);
+  window_->setWindowIcon(QIcon(QPixmap::fromImage(image.mirrored())));
+}
 
 bool Form::isVisible() const { return window_->isVisible(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A program's top-level window: caption, a fixed size in twips, a minimise box only, centred on
 // the screen when first shown, and a question before it closes.
+#include "platform/drawing/GdiTypes.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,8 +28,8 @@ class Form {
   // The window font, by face name and size in points.
   void setFont(const QString& faceName, double points);
 
-  // The window's icon, from an image file (a resource path will do); a missing file leaves none.
-  void setIcon(const QString& imagePath);
+  // The window's icon, from a 32-bit bitmap with premultiplied alpha; an empty handle leaves none.
+  void setIcon(const HBITMAP& picture);
 
   // Shows the window, centred on the screen the first time.
   void show();

@@ -19,6 +19,10 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,6 +79,20 @@ class MainWindow : public ::testing::Test {
 
 TEST_F(MainWindow, LoadFillsInCaptionsPanesAndColumns) {
   EXPECT_EQ(window->form().caption(), "Tavrel");
+  // The icon, decoded by the image kit, is the program's picture the right way up (premultiplied
+  // channels may round one step apart from Qt's).
+  const QImage picture = QImage(QStringLiteral(":/resources/PNG/1")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage icon = window->form().widget()->windowIcon().pixmap(picture.size()).toImage().convertToFormat(
+      QImage::Format_ARGB32_Premultiplied);
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_EQ(icon.size(), picture.size());
+  int largestDifference = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      for (int shift = 0; shift < 32; shift += 8)
+        largestDifference = std::max(largestDifference, std::abs(int((picture.pixel(x, y) >> shift) & 0xFF) -
+                                                                  int((icon.pixel(x, y) >> shift) & 0xFF)));
+  EXPECT_LE(largestDifference, 1);
   EXPECT_TRUE(window->controls().problems().isEmpty()) << window->controls().problems().join('\n').toStdString();
 
   const char16_t* labels[] = {u"需要查什么字：", u"查询结果：", u"需要查什么词语(包括成语)：", u"查询结果：",
