@@ -38,6 +38,7 @@ class Browser : public QTextBrowser {
     if (target.compare(kBlank, Qt::CaseInsensitive) == 0) {
       location_ = kBlank;
       page_.clear();
+      laidOut_ = true;
       clear();
       return;
     }
@@ -51,16 +52,29 @@ class Browser : public QTextBrowser {
       page_ = decodeHtmlPage(file.readAll());
     }
     base_ = url;
-    // The document caches images and style sheets by name; a new page reads them anew.
-    document()->clear();
-    document()->setBaseUrl(base_);
-    setHtml(page_);
+    laidOut_ = false;
+    layOutWhenInView();
   }
 
   QString location() const { return location_; }
   QString page() const { return page_; }
+  QString text() {
+    layOut();
+    return toPlainText();
+  }
 
  protected:
+  // A pane placed outside its window (the pages behind the tab strip) lays its page out only
+  // when it is moved into view or its text is asked for: most panes are never looked at.
+  void moveEvent(QMoveEvent* event) override {
+    layOutWhenInView();
+    QTextBrowser::moveEvent(event);
+  }
+  void showEvent(QShowEvent* event) override {
+    layOutWhenInView();
+    QTextBrowser::showEvent(event);
+  }
+
   // Images and style sheets of the page, relative to the page's own file.
   QVariant loadResource(int type, const QUrl& name) override {
     const QUrl url = name.isRelative() ? base_.resolved(name) : name;
@@ -89,7 +103,20 @@ class Browser : public QTextBrowser {
     }
   }
 
+  void layOutWhenInView() {
+    if (!laidOut_ && (!parentWidget() || parentWidget()->rect().intersects(geometry()))) layOut();
+  }
+  void layOut() {
+    if (laidOut_) return;
+    laidOut_ = true;
+    // The document caches images and style sheets by name; a new page reads them anew.
+    document()->clear();
+    document()->setBaseUrl(base_);
+    setHtml(page_);
+  }
+
   QUrl base_;
+  bool laidOut_ = true;
   QString location_ = kBlank;
   QString page_;
 };
@@ -109,7 +136,7 @@ QString BrowserPane::LocationURL() const {
 
 QString BrowserPane::PageText() const {
   auto* browser = static_cast<Browser*>(widget());
-  return browser ? browser->toPlainText() : QString();
+  return browser ? browser->text() : QString();
 }
 
 QString BrowserPane::PageSource() const {

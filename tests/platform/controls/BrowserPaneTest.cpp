@@ -4,7 +4,9 @@
 #include "platform/CodePage.h"
 #include "support/TempDir.h"
 
+#include <QTextBrowser>
 #include <QUrl>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,28 @@ TEST(BrowserPane, BlankMissingAndBackslashPaths) {
   // A page that cannot be shown says so in the pane; the call itself does not fail.
   pane.Navigate(dir.file("missing"));
   EXPECT_TRUE(pane.PageText().contains(dir.file("missing")));
+}
+
+// A pane on a page behind the tab strip sits outside its window; its page must still be there,
+// laid out, once the page is moved into view, and a second navigation while outside wins.
+TEST(BrowserPane, APaneOutsideItsWindowShowsItsLatestPageWhenMovedIntoView) {
+  TempDir dir;
+  QWidget window;
+  window.resize(300, 200);
+  BrowserPane pane(&window);
+  auto* browser = static_cast<QTextBrowser*>(pane.widget());
+  browser->setGeometry(-10000, 10, 200, 100);
+  pane.Navigate(dir.write("first.htm", "<p>first</p>"));
+  pane.Navigate(dir.write("second.htm", "<p>second</p>"));
+  window.show();
+  EXPECT_EQ(pane.LocationURL(), QUrl::fromLocalFile(dir.file("second.htm")).toString());
+  browser->move(10, 10);
+  EXPECT_EQ(browser->toPlainText().trimmed(), "second");
+
+  // Moved out again, a new page is still read at once and shown when asked for.
+  browser->move(-10000, 10);
+  pane.Navigate(dir.write("second.htm", "<p>third</p>"));
+  EXPECT_EQ(pane.PageText().trimmed(), "third");
 }
 
 }  // namespace
