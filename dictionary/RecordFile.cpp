@@ -8,8 +8,9 @@
 namespace Tavrel::lexicon {
 namespace {
 
-// Records are read in blocks of about this size, always a whole number of records.
-constexpr qsizetype kBlockBytes = 1 << 20;
+// Records are read in blocks of about this size, always a whole number of records. Blocks stay
+// below the allocator's mapping threshold, so a look-up leaves no megabyte of freed heap behind.
+constexpr qsizetype kBlockBytes = 64 << 10;
 
 }  // namespace
 
