@@ -7,10 +7,13 @@
 //   bench_window_startup [runs [folder]]  (the runtime folder with its data: by default the build's,
 //                                          after `make data`)
 //   bench_window_startup --bare      (the reference window itself)
+//   bench_window_startup --bare-text (the reference window with one line of Chinese, for scale)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,11 +31,20 @@ namespace {
 
 constexpr int kWidth = 601, kHeight = 329;  // the dictionary's client area, 9015 x 4935 twips
 
-int bareWindow(int argc, char** argv) {
+// The reference window: nothing in it. With `withText`, one line of Chinese in the dictionary's
+// window font, which shows what loading the fonts costs any window that shows Chinese.
+int bareWindow(int argc, char** argv, bool withText) {
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Bare"));
   window.setFixedSize(kWidth, kHeight);
+  if (withText) {
+    QFont font(QStringLiteral("WenQuanYi Zen Hei"));
+    font.setPixelSize(12);
+    auto* label = new QLabel(QStringLiteral("欢迎使用汉语学习词典 Tavrel"), &window);
+    label->setFont(font);
+    label->move(10, 10);
+  }
   window.show();
   return app.exec();
 }
@@ -188,7 +200,8 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && QByteArray(argv[1]) == "--bare") return bareWindow(argc, argv);
+  if (argc > 1 && QByteArray(argv[1]) == "--bare") return bareWindow(argc, argv, false);
+  if (argc > 1 && QByteArray(argv[1]) == "--bare-text") return bareWindow(argc, argv, true);
   QCoreApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
   const QDir folder(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(SUITE_RUNTIME_DIR));
@@ -205,16 +218,19 @@ int main(int argc, char** argv) {
   QTemporaryDir runtimeDir;
   QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-  std::vector<double> tavrelPaint, barePaint, tavrelShown, bareShown;
-  std::vector<double> tavrelRss, bareRss;
+  std::vector<double> tavrelPaint, barePaint, textPaint, tavrelShown, bareShown;
+  std::vector<double> tavrelRss, bareRss, textRss;
   for (int i = 0; i < runs; ++i) {
     const Run t = measure(screen, tavrel, {}, runtimeDir.path(), false);
     const Run b = measure(screen, QCoreApplication::applicationFilePath(), {"--bare"}, runtimeDir.path(), false);
+    const Run x = measure(screen, QCoreApplication::applicationFilePath(), {"--bare-text"}, runtimeDir.path(), false);
     tavrelShown.push_back(t.shownMs);
     bareShown.push_back(b.shownMs);
     tavrelPaint.push_back(t.paintedMs);
     barePaint.push_back(b.paintedMs);
     bareRss.push_back(b.rssKiB);
+    textPaint.push_back(x.paintedMs);
+    textRss.push_back(x.rssKiB);
   }
   const Run afterLookUps = measure(screen, tavrel, {}, runtimeDir.path(), true);
   tavrelRss.push_back(afterLookUps.rssKiB);
@@ -229,6 +245,10 @@ int main(int argc, char** argv) {
   std::printf("first paint        Tavrel %8.1f ms   bare %8.1f ms   ratio %.2f\n", tp, bp, tp / bp);
   std::printf("resident memory    Tavrel %8.0f KiB  bare %8.0f KiB  ratio %.2f  (Tavrel after its four look-ups)\n",
               tr, br, tr / br);
+  const double xp = median(textPaint), xr = median(textRss);
+  std::printf("for scale: a bare window with one line of Chinese paints at %.1f ms (ratio %.2f to bare) and\n"
+              "           holds %.0f KiB (ratio %.2f); Tavrel against it: paint %.2f, memory %.2f\n",
+              xp, xp / bp, xr, xr / br, tp / xp, tr / xr);
   std::printf("(median of %d runs each; look-ups %s)\n", runs, ran ? "ran, result pages written" : "DID NOT all run");
   return 0;
 }
