@@ -2,6 +2,7 @@
 
 #include "Units.h"
 #include "drawing/Bitmap.h"
+#include "drawing/FontResolver.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -41,9 +42,10 @@ void Form::setFixedSizeTwips(int width, int height) {
 }
 
 void Form::setFont(const QString& faceName, double points) {
-  QFont font(faceName);
-  font.setPointSizeF(points);
-  window_->setFont(font);
+  FontSpec spec;
+  spec.name = faceName;
+  spec.size = points;
+  window_->setFont(toQFont(spec));
 }
 
 void Form::show() {

@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "platform/Units.h"
+#include "platform/drawing/FontResolver.h"
 
 #include <QFont>
 #include <QHash>
@@ -59,9 +60,10 @@ bool Control::isVisible() const { return widget_ && widget_->isVisible(); }
 
 void Control::setFont(const QString& faceName, double points) {
   if (!widget_) return;
-  QFont font(faceName);
-  font.setPointSizeF(points);
-  widget_->setFont(font);
+  FontSpec spec;
+  spec.name = faceName;
+  spec.size = points;
+  widget_->setFont(toQFont(spec));
 }
 
 }  // namespace platform

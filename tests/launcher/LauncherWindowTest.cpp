@@ -80,7 +80,7 @@ TEST_F(LauncherWindowTest, WindowAndControlsArePlacedAsTheStoredFormSays) {
   QWidget* form = window.stored().form().widget();
   EXPECT_EQ(form->size(), QSize(497, 153));
   EXPECT_EQ(form->font().family(), "Fixedsys");
-  EXPECT_EQ(form->font().pointSizeF(), 12);
+  EXPECT_EQ(form->font().pixelSize(), 16);  // 12 points at 96 dots per inch, as the drawn controls size it
   EXPECT_FALSE(form->windowIcon().isNull());
   ASSERT_TRUE(window.lblMessage() && window.pgbProcess() && window.cmdCancel());
   EXPECT_EQ(window.lblMessage()->widget()->geometry(), QRect(48, 24, 401, 17));
