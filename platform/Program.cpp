@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "App.h"
+#include "drawing/FontResolver.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ namespace platform {
 
 int runProgram(int argc, char** argv, const ProgramIdentity& identity, void (*startup)()) {
   QApplication application(argc, argv);
+  QApplication::setFont(toQFont(systemInterfaceFont()));
   app::setIdentity(identity.title, identity.companyName);
   startup();
   return application.exec();

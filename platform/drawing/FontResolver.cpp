@@ -47,6 +47,13 @@ QFont toQFont(const FontSpec& spec) {
   return font;
 }
 
+FontSpec systemInterfaceFont() {
+  FontSpec spec;
+  spec.name = QStringLiteral("黑体");
+  spec.size = 9;
+  return spec;
+}
+
 QString resolvedFamily(const QString& faceName) {
   FontSpec spec;
   spec.name = faceName;

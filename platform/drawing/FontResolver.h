@@ -10,6 +10,10 @@ namespace platform {
 
 QFont toQFont(const FontSpec& spec);
 
+// The interface font of this Chinese system: message boxes and controls without a font of their
+// own speak in it, rather than in the desktop's Latin default with Chinese taken from fallbacks.
+FontSpec systemInterfaceFont();
+
 // The family Qt actually uses for a face name.
 QString resolvedFamily(const QString& faceName);
 
