@@ -34,7 +34,9 @@ void ctlAeroTab::Refresh() {
     IsInitialised_ = true;
     if (!designMode() && events.AfterCompleteInit) events.AfterCompleteInit();
   }
-  RedrawAll();
+  // Until the strip is shown nothing of it can be seen, and showing it refreshes it: the settings
+  // and captions set while its form loads need no drawing of their own.
+  if (isVisible()) RedrawAll();
   IsBusy_ = false;
 }
 

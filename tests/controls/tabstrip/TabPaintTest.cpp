@@ -128,6 +128,24 @@ TEST(TabRedraw, AfterCompleteInitOnceInRunModeNeverInDesignMode) {
   }
 }
 
+// Settings made while the form loads, before it is shown, are drawn once it shows.
+TEST(TabRedraw, ASettingMadeBeforeTheFormShowsIsDrawnWhenItShows) {
+  QWidget form;
+  form.resize(620, 360);
+  ctlAeroTab tab(&form);
+  AmbientProperties ambient;
+  ambient.UserMode = true;
+  tab.setAmbient(ambient);
+  tab.initNew();
+  tab.moveTwips(120, 120, 8775, 4695);
+  tab.setVisible(true);
+  tab.setActiveTabBackEndColor(RGB(10, 20, 30));
+  EXPECT_TRUE(tab.IsInitialised());
+  form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(GetPixel(tab.hDC(), 300, 200) & 0xFFFFFF, RGB(10, 20, 30));
+}
+
 TEST_F(TabFixture, FocusRectangleTogglesAndARedrawShowsItOnlyWithFocus) {
   auto snapshot = [&] {
     std::vector<COLORREF> out;
