@@ -7,9 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QTransform>
 #include <QWheelEvent>
-
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -94,12 +93,13 @@ void UserControl::Host::paintEvent(QPaintEvent*) {
   if (!ownPaint_ && !ownPaintPending_) control_->Paint();
   ownPaintPending_ = false;
   const Bitmap& surface = control_->hDC()->target();
-  QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
-  for (int y = 0; y < surface.height(); ++y)
-    std::memcpy(image.scanLine(y), surface.row(y), std::size_t(surface.stride()));
+  // The surface's rows run bottom to top: it is drawn as it lies in memory, flipped, uncopied.
+  const QImage upsideDown(surface.bits(), surface.width(), surface.height(), surface.stride(),
+                          QImage::Format_RGB32);
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(backgroundRole()));
-  painter.drawImage(0, 0, image);
+  painter.setTransform(QTransform(1, 0, 0, -1, 0, surface.height()));
+  painter.drawImage(0, 0, upsideDown);
 }
 
 void UserControl::Host::resizeEvent(QResizeEvent*) {

@@ -1,8 +1,9 @@
 #include "ProbeControl.h"
 
-#include "platform/drawing/Region.h"
+#include "platform/drawing/Drawing.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -82,6 +83,19 @@ TEST_F(UserControlHost, OwnRefreshesRaiseNoPaint) {
   w()->update();  // the window system asks
   QApplication::processEvents();
   EXPECT_TRUE(control->seen.contains(QStringLiteral("Paint")));
+}
+
+// The window shows the drawing surface the right way up: a red top row and a blue bottom row.
+TEST_F(UserControlHost, TheWindowShowsTheSurfaceAsDrawn) {
+  FillRect(control->hDC(), {0, 0, 100, 40}, CreateSolidBrush(RGB(255, 255, 255)));
+  FillRect(control->hDC(), {0, 0, 100, 1}, CreateSolidBrush(RGB(255, 0, 0)));
+  FillRect(control->hDC(), {0, 39, 100, 40}, CreateSolidBrush(RGB(0, 0, 255)));
+  control->refreshSurface();
+  const QImage shown = w()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(100, 40));
+  EXPECT_EQ(shown.pixelColor(50, 0), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(50, 20), QColor(255, 255, 255));
+  EXPECT_EQ(shown.pixelColor(50, 39), QColor(0, 0, 255));
 }
 
 TEST_F(UserControlHost, AccessKeysReachTheControl) {
