@@ -3,15 +3,15 @@
 // key, reading its message boxes by their titles and the result pages it writes, and closing it
 // with No, then Yes. Skipped where Xvfb or xdotool is missing.
 #include "DataFilesFixture.h"
+#include "DictionaryWindowPoints.h"
 #include "LexiconFiles.h"
-#include "XSession.h"
+#include "support/ScreenWindow.h"
 
 #include "platform/CodePage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPoint>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,15 +19,7 @@
 namespace {
 
 using namespace suite::test;
-
-// Client pixels of the window: the strip stands at (8, 8); page controls inside it at their
-// twips / 15.
-constexpr QPoint kStrip(8, 8);
-constexpr QPoint kHomeTab = kStrip + QPoint(10, 8);      // inside tab 0, the leftmost tab
-constexpr QPoint kStripPage = kStrip + QPoint(400, 25);  // the strip's own surface, below its tabs
-constexpr QPoint kTextBox = kStrip + QPoint(8 + 284, 56 + 9);
-constexpr QPoint kClearButton = kStrip + QPoint(120 + 52, 280 + 12);
-constexpr QPoint kSearchButton = kStrip + QPoint(472 + 52, 280 + 12);
+using namespace suite::test::dictionaryWindow;
 
 class Dictionary : public ::testing::Test {
  protected:
@@ -51,53 +43,11 @@ class Dictionary : public ::testing::Test {
     env.insert("DISPLAY", screen.display());
     env.insert("QT_QPA_PLATFORM", "xcb");
     program = std::make_unique<Program>(folder.file("Tavrel"), env);
-    ASSERT_TRUE(waitFor([&] { return !(window = screen.findWindow("^Tavrel$")).isEmpty(); }))
-        << "the window never appeared";
-    const QString shell = screen.xdotool({"getwindowgeometry", "--shell", window});
-    for (const QString& line : shell.split('\n')) {
-      if (line.startsWith("X=")) origin.setX(line.mid(2).toInt());
-      if (line.startsWith("Y=")) origin.setY(line.mid(2).toInt());
-    }
+    ASSERT_TRUE(window.appear()) << "the window never appeared";
   }
 
   void write(const QString& relative, const QByteArray& bytes) { folder.dir().write(relative, bytes); }
 
-  void click(QPoint client, int button = 1) {
-    const QPoint at = origin + client;
-    screen.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
-                    QString::number(button)});
-  }
-  // Keys pressed one after another, named as xdotool names them and separated by blanks.
-  void key(const QString& keys) { screen.xdotool(QStringList{"key", "--delay", "80"} + keys.split(' ')); }
-  void typeInto(QPoint box, const QString& text) {
-    click(box);
-    screen.xdotool({"type", "--delay", "80", text});
-  }
-  // Waits for the message box titled `title` and answers it with `answer`.
-  void answerBox(const QString& title, const QString& answer = "Return") {
-    QString box;
-    ASSERT_TRUE(waitFor([&] { return !(box = screen.findWindow('^' + title + '$')).isEmpty(); }))
-        << "no box titled " << title.toStdString() << "; windows: " << visibleWindows().toStdString();
-    screen.xdotool({"windowfocus", "--sync", box});
-    screen.xdotool({"key", answer});
-    ASSERT_TRUE(waitFor([&] { return screen.findWindow('^' + title + '$').isEmpty(); }));
-    // No window manager hands the keyboard back to the window, so the test does.
-    if (!screen.findWindow("^Tavrel$").isEmpty()) screen.xdotool({"windowfocus", "--sync", window});
-  }
-  // Asks the window to close until its question shows: a request that comes while the window is
-  // still finishing the previous one is dropped, as a second click on a close box would be.
-  void askToClose() {
-    ASSERT_TRUE(waitFor([&] {
-      return screen.requestClose(window) &&
-             waitFor([&] { return !screen.findWindow(QStringLiteral("^退出$")).isEmpty(); }, 1000);
-    })) << "the window never asked";
-  }
-  QString visibleWindows() const {
-    QStringList names;
-    for (const QString& id : screen.xdotool({"search", "--onlyvisible", "--name", "."}).split('\n'))
-      names << screen.xdotool({"getwindowname", id});
-    return names.join(", ");
-  }
   QString resultPage(const QString& name) const {
     QFile file(runtime.file("tavrel-suite/" + name));
     return file.open(QIODevice::ReadOnly) ? platform::fromAnsi(file.readAll()) : QString();
@@ -107,54 +57,53 @@ class Dictionary : public ::testing::Test {
   DataFilesFolder folder;
   TempDir runtime;
   std::unique_ptr<Program> program;
-  QString window;
-  QPoint origin;
+  ScreenWindow window{screen, QStringLiteral("Tavrel")};
 };
 
 TEST_F(Dictionary, FourLookUpsByMouseAndKeyboardThenNoAndYes) {
   // Character page by keyboard: the strip takes the focus on a click and Right goes one page on.
-  click(kHomeTab);
-  key("Right");
-  typeInto(kTextBox, QStringLiteral("中"));
-  click(kSearchButton);  // the row is added silently
-  key("alt+s");          // the same character again: it is already in the list
-  answerBox(QStringLiteral("警告"));
-  click(kClearButton);
-  key("alt+s");  // added again after clearing, silently
-  key("alt+d");
-  answerBox(QStringLiteral("解释"));
-  key("alt+s");
-  answerBox(QStringLiteral("警告"));
+  window.click(kHomeTab);
+  window.key("Right");
+  window.typeInto(kTextBox, QStringLiteral("中"));
+  window.click(kSearchButton);  // the row is added silently
+  window.key("alt+s");          // the same character again: it is already in the list
+  window.answerBox(QStringLiteral("警告"));
+  window.click(kClearButton);
+  window.key("alt+s");  // added again after clearing, silently
+  window.key("alt+d");
+  window.answerBox(QStringLiteral("解释"));
+  window.key("alt+s");
+  window.answerBox(QStringLiteral("警告"));
 
   // Word page by the wheel.
-  click(kStripPage, 5);
-  typeInto(kTextBox, QStringLiteral("一心一意"));
-  key("alt+w");
-  key("alt+w");
-  answerBox(QStringLiteral("警告"));
+  window.click(kStripPage, 5);
+  window.typeInto(kTextBox, QStringLiteral("一心一意"));
+  window.key("alt+w");
+  window.key("alt+w");
+  window.answerBox(QStringLiteral("警告"));
 
   // English page by the wheel: a result page named after the record's word.
-  click(kStripPage, 5);
-  typeInto(kTextBox, QStringLiteral("Apple"));
-  key("alt+m");
+  window.click(kStripPage, 5);
+  window.typeInto(kTextBox, QStringLiteral("Apple"));
+  window.key("alt+m");
   ASSERT_TRUE(waitFor([&] { return !resultPage("apple").isEmpty(); })) << "no English result page";
   EXPECT_EQ(resultPage("apple").toStdString(), "<h1>apple</h1><p>n.</p><pre>苹果\r\n苹果树</pre><p>fruit</p>\r\n\r\n");  // the template's line, then the page's
 
   // Home page by click, then four pages on by keyboard: Chinese to English.
-  click(kHomeTab);
-  key("Right Right Right Right");
-  typeInto(kTextBox, QStringLiteral("你好"));
-  key("alt+t");
+  window.click(kHomeTab);
+  window.key("Right Right Right Right");
+  window.typeInto(kTextBox, QStringLiteral("你好"));
+  window.key("alt+t");
   ASSERT_TRUE(waitFor([&] { return !resultPage(QStringLiteral("你好")).isEmpty(); })) << "no Chinese result page";
   EXPECT_EQ(resultPage(QStringLiteral("你好")).toStdString(), "<h1>你好</h1><pre>hello\r\nhow do you do</pre>\r\n\r\n");
 
   // Closing: No keeps the window, Yes ends the program.
-  askToClose();
-  answerBox(QStringLiteral("退出"));  // No is the default button
+  window.askToClose(QStringLiteral("退出"));
+  window.answerBox(QStringLiteral("退出"));  // No is the default button
   EXPECT_EQ(program->process().state(), QProcess::Running);
-  EXPECT_EQ(screen.findWindow("^Tavrel$"), window);
-  askToClose();
-  answerBox(QStringLiteral("退出"), "alt+y");
+  EXPECT_EQ(screen.findWindow("^Tavrel$"), window.id());
+  window.askToClose(QStringLiteral("退出"));
+  window.answerBox(QStringLiteral("退出"), "alt+y");
   ASSERT_TRUE(program->process().waitForFinished(kPatienceMs));
   EXPECT_EQ(program->process().exitCode(), 0);
 }

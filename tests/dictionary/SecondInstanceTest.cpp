@@ -1,7 +1,7 @@
 // Starts the real dictionary twice: the second start must bring the first one's window to the
 // front and end without a window of its own.
 #include "DataFilesFixture.h"
-#include "XSession.h"
+#include "support/XSession.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,6 @@
 #include "XSession.h"
 
+#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -11,7 +12,9 @@
 namespace suite::test {
 
 bool waitFor(const std::function<bool()>& ready, int patienceMs) {
-  for (int waited = 0; waited < patienceMs; waited += 50) {
+  // Timed by the clock, not by counting pauses: checking may take a while itself.
+  const QDeadlineTimer deadline(patienceMs);
+  while (!deadline.hasExpired()) {
     if (ready()) return true;
     QThread::msleep(50);
   }
@@ -74,6 +77,10 @@ bool VirtualScreen::requestClose(const QString& windowId) const {
 }
 
 Program::Program(const QString& exe, const QProcessEnvironment& env, const QStringList& args) {
+  // Its output goes straight to the test's own, where the test log shows it: a pipe could fill up
+  // unread, and the programs it starts inherit it and would write into a broken pipe once the test
+  // lets this one go.
+  process_.setProcessChannelMode(QProcess::ForwardedChannels);
   process_.setProcessEnvironment(env);
   process_.start(exe, args);
   process_.waitForStarted();
