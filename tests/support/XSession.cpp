@@ -24,7 +24,9 @@ bool waitFor(const std::function<bool()>& ready, int patienceMs) {
 VirtualScreen::VirtualScreen() {
   const QString xvfb = QStandardPaths::findExecutable("Xvfb");
   if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()) return;
-  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  // -noreset: by default the server resets whenever its last client leaves, and drops a client
+  // that is connecting at that moment, as the dictionary is while the launcher that started it ends.
+  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
   if (server_.waitForReadyRead(kPatienceMs)) display_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
 }
 
