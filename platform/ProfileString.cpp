@@ -111,7 +111,7 @@ unsigned copyOut(QByteArrayView value, char* buffer, unsigned size) {
     if (n + step > room) break;
     n += step;
   }
-  std::memcpy(buffer, value.data(), n);
+  if (n > 0) std::memcpy(buffer, value.data(), n);  // an empty value may have no data at all
   buffer[n] = '\0';
   return static_cast<unsigned>(n);
 }
