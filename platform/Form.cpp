@@ -42,10 +42,7 @@ void Form::setFixedSizeTwips(int width, int height) {
 }
 
 void Form::setFont(const QString& faceName, double points) {
-  FontSpec spec;
-  spec.name = faceName;
-  spec.size = points;
-  window_->setFont(toQFont(spec));
+  window_->setFont(toQFont({.name = faceName, .size = points}));
 }
 
 void Form::show() {

@@ -60,10 +60,7 @@ bool Control::isVisible() const { return widget_ && widget_->isVisible(); }
 
 void Control::setFont(const QString& faceName, double points) {
   if (!widget_) return;
-  FontSpec spec;
-  spec.name = faceName;
-  spec.size = points;
-  widget_->setFont(toQFont(spec));
+  widget_->setFont(toQFont({.name = faceName, .size = points}));
 }
 
 }  // namespace platform

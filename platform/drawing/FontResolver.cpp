@@ -47,17 +47,8 @@ QFont toQFont(const FontSpec& spec) {
   return font;
 }
 
-FontSpec systemInterfaceFont() {
-  FontSpec spec;
-  spec.name = QStringLiteral("黑体");
-  spec.size = 9;
-  return spec;
-}
+FontSpec systemInterfaceFont() { return {.name = QStringLiteral("黑体"), .size = 9}; }
 
-QString resolvedFamily(const QString& faceName) {
-  FontSpec spec;
-  spec.name = faceName;
-  return QFontInfo(toQFont(spec)).family();
-}
+QString resolvedFamily(const QString& faceName) { return QFontInfo(toQFont({.name = faceName})).family(); }
 
 }  // namespace platform
