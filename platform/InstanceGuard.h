@@ -9,7 +9,6 @@
 #include <memory>
 
 class QSocketNotifier;
-struct sockaddr_un;
 
 namespace platform {
 
@@ -29,8 +28,7 @@ class InstanceGuard {
   static bool requestActivation(const QString& title, const QString& caption);
 
  private:
-  void listen(const sockaddr_un& address);
-  void acceptPeers();
+  void listen(const QByteArray& path);
 
   int lockFd_ = -1;
   bool anotherRunning_ = false;

@@ -1,4 +1,5 @@
 #include "platform/InstanceGuard.h"
+#include "platform/LocalSocket.h"
 
 #include "support/TempDir.h"
 
@@ -7,12 +8,10 @@
 #include <QWidget>
 
 #include <chrono>
-#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -33,17 +32,7 @@ class Instances : public ::testing::Test {
   QString socketPath(const QString& name) const { return runtime.file("tavrel-suite/instance-" + name + ".sock"); }
 
   // A connection to the socket at `path`, or -1.
-  static int connectTo(const QString& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray encoded = QFile::encodeName(path);
-    if (static_cast<size_t>(encoded.size()) >= sizeof address.sun_path) return -1;
-    std::memcpy(address.sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
-    if (fd >= 0) ::close(fd);
-    return -1;
-  }
+  static int connectTo(const QString& path) { return platform::localsocket::connectTo(QFile::encodeName(path), 0); }
 
   TempDir runtime;
   QByteArray saved;
