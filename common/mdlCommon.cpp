@@ -44,7 +44,7 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
   char buffer[kBufferSize] = {};
   platform::GetPrivateProfileStringA(platform::toAnsi(section), platform::toAnsi(key),
                                      platform::toAnsi(defaultValue), buffer, kBufferSize,
-                                     platform::toAnsi(iniFile));
+                                     platform::pathBytes(iniFile));
   return TrimSpaces(bufferText(buffer));
 }
 
@@ -80,8 +80,8 @@ QString ReadTextFile(const QString& path) {
 
 QString GetTempFolder() {
   char buffer[kBufferSize] = {};
-  if (platform::GetTempPathA(kBufferSize, buffer) == 0) return {};
-  return bufferText(buffer);
+  const unsigned length = platform::GetTempPathA(kBufferSize, buffer);
+  return platform::pathFromBytes(QByteArrayView(buffer, length));
 }
 
 void SplitFields(const QString& text, FieldList& list, QChar separator) {

@@ -1,8 +1,11 @@
 #include "FileSystem.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -10,6 +13,22 @@ QString nativePath(const QString& path) {
   QString result = path;
   result.replace(u'\\', u'/');
   return result;
+}
+
+QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }
+
+QString pathFromBytes(QByteArrayView bytes) { return QFile::decodeName(bytes.toByteArray()); }
+
+QString userDataHome() {
+  const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+  if (QDir::isAbsolutePath(configured)) return QDir::cleanPath(configured);
+  QString home = qEnvironmentVariable("HOME");
+  if (!QDir::isAbsolutePath(home)) {
+    const passwd* account = ::getpwuid(::geteuid());
+    home = account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
+  }
+  if (!QDir::isAbsolutePath(home)) return {};
+  return QDir::cleanPath(home + QStringLiteral("/.local/share"));
 }
 
 bool entryExists(const QString& path) {

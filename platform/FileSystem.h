@@ -1,12 +1,23 @@
 #pragma once
 // File services. The programs build Windows-style paths ("Data\Base1.lxd"); these accept both
-// separators.
+// separators. They need only QtCore, so the suite's tools link them on their own (suite_files).
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
 
 // The path with every backslash turned into "/".
 QString nativePath(const QString& path);
+
+// A path as the file system's own bytes, and back. Byte-string calls that take or give a path use
+// these: file names never pass through the code page, so any folder name works.
+QByteArray pathBytes(const QString& path);
+QString pathFromBytes(QByteArrayView bytes);
+
+// The user's data folder as the desktop defines it: $XDG_DATA_HOME when it is absolute, else
+// ".local/share" in the home folder ($HOME, or the account's home folder). Empty when the user has
+// no home folder.
+QString userDataHome();
 
 // True when the file system has an entry at `path`: a file of any kind (hidden, read-only) or a
 // folder. Any failure, a missing parent folder among them, gives false.

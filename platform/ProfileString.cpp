@@ -121,7 +121,7 @@ unsigned copyOut(QByteArrayView value, char* buffer, unsigned size) {
 unsigned GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
                                   QByteArrayView defaultValue, char* buffer, unsigned size,
                                   QByteArrayView fileName) {
-  QFile file(nativePath(fromAnsi(fileName)));
+  QFile file(nativePath(pathFromBytes(fileName)));
   if (file.open(QIODevice::ReadOnly)) {
     // Map the file where possible: the dictionary file is several megabytes.
     const qint64 length = file.size();
@@ -134,6 +134,7 @@ unsigned GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
       readAll = file.readAll();
       text = readAll;
     }
+    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);  // a UTF-8 byte order mark
     if (auto value = findValue(text, trimmed(section), trimmed(key)))
       return copyOut(*value, buffer, size);
   }

@@ -4,10 +4,11 @@
 
 namespace platform {
 
-// Looks up `key` in `section` of the INI file `fileName` (all in code page 936) and copies the
-// value into `buffer`, cut to `size` - 1 bytes without splitting a double-byte character and
-// followed by a zero byte. Returns the number of bytes copied, the zero byte not counted.
+// Looks up `key` in `section` (both in code page 936) of the INI file `fileName` (the file
+// system's own bytes for its path, see pathBytes) and copies the value into `buffer`, cut to
+// `size` - 1 bytes without splitting a double-byte character and followed by a zero byte. Returns the number of bytes copied, the zero byte not counted.
 //
+// - A UTF-8 byte order mark at the start of the file is skipped.
 // - Lines end at CR LF, LF or CR. "[name]" opens a section; "key=value" sets a key; anything
 //   else (comments starting with ";", lines without "=") is ignored.
 // - Section and key names match without regard to the case of ASCII letters; the first matching

@@ -1,6 +1,6 @@
 #include "TempPath.h"
 
-#include "CodePage.h"
+#include "FileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ QString privateTempFolder() {
 
 unsigned GetTempPathA(unsigned size, char* buffer) {
   if (size > 0) buffer[0] = '\0';
-  const QByteArray path = toAnsi(privateTempFolder());
+  const QByteArray path = pathBytes(privateTempFolder());
   if (path.isEmpty() || static_cast<unsigned>(path.size()) >= size) return 0;
   std::memcpy(buffer, path.constData(), path.size() + 1);
   return static_cast<unsigned>(path.size());

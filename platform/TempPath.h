@@ -9,7 +9,7 @@ namespace platform {
 // and is not a folder, is a symbolic link, or belongs to another user).
 QString privateTempFolder();
 
-// The same folder in code page 936, copied into `buffer` with a zero byte after it. Returns its
+// The same folder as the file system's own bytes (never the code page), copied into `buffer` with a zero byte after it. Returns its
 // length in bytes; when it does not fit in `size` - 1 bytes or the folder cannot be had, returns
 // 0 and leaves an empty text in the buffer.
 unsigned GetTempPathA(unsigned size, char* buffer);

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +88,34 @@ TEST(ReadIniValue, StopsAtAZeroByteAndAt254Bytes) {
   const QString ini = dir.write("d.ini", QByteArray("[D]\nnul=ab\0cd\nlong=", 19) + chinese + "\n");
   EXPECT_EQ(ReadIniValue("D", "nul", "", ini), "ab");
   EXPECT_EQ(ReadIniValue("D", "long", "", ini), QString(127, QChar(u'中')));
+}
+
+TEST(ReadIniValue, SkipsAUtf8ByteOrderMark) {
+  TempDir dir;
+  const QString ini = dir.write("bom.ini", "\xEF\xBB\xBF[Starter]\r\nTitle=first\r\n");
+  EXPECT_EQ(ReadIniValue("Starter", "Title", "", ini), "first");
+}
+
+// File names are the platform's own, never put through the code page: folders named with letters
+// that code page 936 lacks, or with a blank, work for every routine that opens a file.
+TEST(FolderNames, RoutinesWorkInFoldersNamedOutsideTheCodePage) {
+  TempDir dir;
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  for (const QString& name : {QStringLiteral("jörg"), QStringLiteral("用户 ü"), QStringLiteral("with blank")}) {
+    const QString folder = dir.mkdir(name);
+    dir.write(name + "/Options.ini", "[Starter]\r\nLoading=\xD5\xFD\xD4\xDA\r\n");  // 正在
+    dir.write(name + "/Data/t.txt", "a\r\nb");
+    const QString windowsStyle = CombinePath(folder, "Options.ini");
+    EXPECT_TRUE(FileExists(windowsStyle)) << name.toStdString();
+    EXPECT_EQ(ReadIniValue("Starter", "Loading", "<Null>", windowsStyle), QStringLiteral("正在")) << name.toStdString();
+    EXPECT_EQ(ReadTextFile(CombinePath(folder, "Data\\t.txt")), "a\r\nb\r\n") << name.toStdString();
+
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    EXPECT_EQ(GetTempFolder(), folder + "/tavrel-suite/") << name.toStdString();
+  }
+  if (savedRuntime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+  else qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 TEST(FillPlaceholders, AppliesThePairsInOrder) {
