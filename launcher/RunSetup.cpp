@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -29,13 +31,27 @@ QString withPlaceholder(const QString& text, const QString& value) {
   return FillPlaceholders(text, {QStringLiteral("%1"), value});
 }
 
+// A decimal number with the point as its separator, whatever the user's locale says. Too large a
+// number is infinite and too small a one is zero, as the C library reads them.
+double decimalValue(const QByteArray& digits) {
+  const bool negative = digits.startsWith('-');
+  const char* first = digits.constData() + (digits.startsWith('+') ? 1 : 0);  // from_chars takes no "+"
+  double value = 0;
+  const auto result = std::from_chars(first, digits.constData() + digits.size(), value);
+  if (result.ec != std::errc::result_out_of_range) return value;
+  const qsizetype exponent = std::max(digits.indexOf('e'), digits.indexOf('E'));
+  const bool tiny = exponent >= 0 && digits.mid(exponent + 1).startsWith('-');
+  if (tiny) return 0;
+  return negative ? -HUGE_VAL : HUGE_VAL;
+}
+
 // [Setup] Count as a number. A text that is not a decimal number (optional sign, fraction and
 // exponent) counts as 0.
 double componentCount() {
   static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
   const QString text = readOption(kSetupSection, QStringLiteral("Count"), QStringLiteral("0"));
   if (!number.match(text).hasMatch()) return 0;
-  return std::strtod(text.toLatin1().constData(), nullptr);
+  return decimalValue(text.toLatin1());
 }
 
 // The nearest whole number, halves going to the even neighbour; nothing when it does not fit in

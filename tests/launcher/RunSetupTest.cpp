@@ -12,7 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+
+#include <clocale>
+#include <string>
 
 namespace suite::test {
 namespace {
@@ -68,6 +72,50 @@ TEST_F(RunSetupTest, CountTextsGiveMaxAndComponentSteps) {
   EXPECT_TRUE(boxes_.shown().isEmpty());
   EXPECT_TRUE(installerCalls().isEmpty());  // every component lacks its keys
   EXPECT_TRUE(programArguments().has_value());
+}
+
+// A German locale, whose decimal separator is a comma, made from the system's locale sources into
+// a folder of the test; the C library's locale is set back afterwards.
+class GermanLocale {
+ public:
+  GermanLocale() : saved_(std::setlocale(LC_ALL, nullptr)), savedPath_(qgetenv("LOCPATH")) {
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", dir_.file("de_DE.UTF-8")});
+    localedef.waitForFinished(60000);
+    qputenv("LOCPATH", QFile::encodeName(dir_.path()));
+    active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  }
+  ~GermanLocale() {
+    std::setlocale(LC_ALL, saved_.c_str());
+    if (savedPath_.isNull()) qunsetenv("LOCPATH");
+    else qputenv("LOCPATH", savedPath_);
+  }
+  bool active() const { return active_ && std::string(std::localeconv()->decimal_point) == ","; }
+
+ private:
+  TempDir dir_;
+  std::string saved_;
+  QByteArray savedPath_;
+  bool active_ = false;
+};
+
+TEST_F(RunSetupTest, CountIsReadWithAPointInEveryLocale) {
+  GermanLocale german;
+  ASSERT_TRUE(german.active()) << "de_DE.UTF-8 could not be made with localedef (Debian package locales)";
+  writeInstaller();
+  writeProgram("App/Main.exe");
+  const struct {
+    const char* count;
+    int installs;
+  } cases[] = {{"0.6", 1}, {"1.5", 2}, {"2.5", 2}, {"1,5", 0}};
+  for (const auto& c : cases) {
+    QFile::remove(systemFolder() + "/installer.log");
+    writeRun(QStringLiteral("Count=%1\r\nName1=A\r\nPath1=a.inf\r\nConditions1=a.ok\r\n"
+                            "Name2=B\r\nPath2=a.inf\r\nConditions2=b.ok\r\n").arg(c.count));
+    touchLauncherFile("a.inf");
+    run();
+    EXPECT_EQ(installerCalls().size(), c.installs) << c.count;
+  }
 }
 
 TEST_F(RunSetupTest, ComponentsPresentRunNoInstaller) {
