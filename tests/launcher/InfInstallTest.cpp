@@ -1,6 +1,7 @@
 // The INF installer behind "RunDll32.exe": what it copies where, and what it refuses.
 #include "InfFile.h"
 #include "InfInstall.h"
+#include "platform/CodePage.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -139,6 +140,94 @@ TEST_F(InfInstallTest, BadInfFilesInstallNothing) {
     EXPECT_EQ(filesBelow(dir_.file("home")), QStringList()) << c.what;
   }
   EXPECT_FALSE(inf::installSection(dir_.file("media/none.inf"), "DefaultInstall", folders_).ok());
+}
+
+// All or nothing: a problem with the second file list is found before the first list is copied,
+// and its targets keep their old contents; nothing staged is left behind.
+TEST_F(InfInstallTest, FailingSecondListLeavesTheFirstListsTargetsUntouched) {
+  write("media/a.txt", "new a");
+  write("media/b.txt", "new b");
+  write("windows/system32/a.txt", "old a");
+  QDir().mkpath(dir_.file("home/.local/share/apps/b.txt"));  // a folder in the target's place
+  const inf::InstallReport report = install(
+      "[DefaultInstall]\nCopyFiles=First,Second\n"
+      "[DestinationDirs]\nFirst=11\nSecond=16412,apps\n"
+      "[First]\na.txt\n[Second]\nb.txt\n");
+  EXPECT_FALSE(report.ok());
+  EXPECT_TRUE(report.error.contains("b.txt")) << report.error.toStdString();
+  EXPECT_TRUE(report.installed.isEmpty());
+  EXPECT_EQ(contentOf(folders_.system + "/a.txt"), "old a");
+  EXPECT_EQ(filesBelow(dir_.file("windows")), QStringList({"system32/a.txt"}));
+}
+
+TEST_F(InfInstallTest, NamesTooLongForTheFileSystemAreRefusedAsSuch) {
+  const QString longest(255, u'n');
+  write("media/" + longest, "fits");
+  const QByteArray inf = "[DefaultInstall]\nCopyFiles=F\n[DestinationDirs]\nDefaultDestDir=11\n[F]\n";
+  inf::InstallReport report = install(inf + longest.toUtf8() + "\n");
+  ASSERT_TRUE(report.ok()) << report.error.toStdString();
+  EXPECT_EQ(contentOf(folders_.system + '/' + longest), "fits");
+
+  // 128 two-byte letters: 256 bytes.
+  report = install(inf + QString(128, u'ü').toUtf8() + "," + longest.toUtf8() + "\n");
+  EXPECT_FALSE(report.ok());
+  EXPECT_TRUE(report.error.contains("too long")) << report.error.toStdString();
+}
+
+// INF files come in UTF-16 with a byte order mark, UTF-8 and code page 936; file names in them
+// are read and reported as written.
+TEST_F(InfInstallTest, ReadsInfFilesInEachOfTheirEncodings) {
+  write(QStringLiteral("media/图标.svg"), "icon");
+  const QString text = QStringLiteral("; 组件\r\n[DefaultInstall]\r\nCopyFiles=@图标.svg\r\n"
+                                      "[DestinationDirs]\r\nDefaultDestDir=11\r\n");
+  QByteArray utf16le("\xFF\xFE"), utf16be("\xFE\xFF");
+  for (const QChar c : text) {
+    utf16le += char(c.unicode() & 0xFF);
+    utf16le += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() >> 8);
+    utf16be += char(c.unicode() & 0xFF);
+  }
+  const struct {
+    const char* encoding;
+    QByteArray bytes;
+  } cases[] = {{"UTF-16LE", utf16le}, {"UTF-16BE", utf16be}, {"UTF-8", text.toUtf8()},
+               {"UTF-8 with BOM", "\xEF\xBB\xBF" + text.toUtf8()}, {"code page 936", platform::toAnsi(text)}};
+  for (const auto& c : cases) {
+    QFile::remove(folders_.system + QStringLiteral("/图标.svg"));
+    const inf::InstallReport report = install(c.bytes);
+    EXPECT_TRUE(report.ok()) << c.encoding << ": " << report.error.toStdString();
+    EXPECT_EQ(contentOf(folders_.system + QStringLiteral("/图标.svg")), "icon") << c.encoding;
+  }
+
+  const inf::InstallReport missing = install(platform::toAnsi(u"[DefaultInstall]\r\nCopyFiles=@缺少.txt\r\n"
+                                                              u"[DestinationDirs]\r\nDefaultDestDir=11\r\n"));
+  EXPECT_TRUE(missing.error.contains(QStringLiteral("缺少.txt"))) << missing.error.toStdString();
+}
+
+// A menu entry that names its program relative to itself is written with the program's path as it
+// is now, quoted and escaped as menu entries want; other entries are copied as they are.
+TEST_F(InfInstallTest, MenuEntriesNameTheirProgramWhereItIsNow) {
+  const QString media = QStringLiteral("media/用户 $ü");
+  write(media + "/setup.desktop", "[Desktop Entry]\r\nName=Suite\r\nTryExec=../bin/Prog\r\nExec=../bin/Prog --x %U\r\n"
+                                  "Icon=prog\r\n");
+  write(media + "/plain.desktop", "[Desktop Entry]\nExec=prog %U\n");
+  const QString inf = dir_.write(media + "/setup.inf",
+                                 "[DefaultInstall]\nCopyFiles=@setup.desktop,@plain.desktop\n"
+                                 "[DestinationDirs]\nDefaultDestDir=16412,applications\n");
+  const inf::InstallReport report = inf::installSection(inf, "DefaultInstall", folders_);
+  ASSERT_TRUE(report.ok()) << report.error.toStdString();
+  const QString program = dir_.file(QStringLiteral("media/bin/Prog"));
+  EXPECT_EQ(QString::fromUtf8(contentOf(folders_.dataHome + "/applications/setup.desktop")),
+            "[Desktop Entry]\r\nName=Suite\r\nTryExec=" + program + "\r\nExec=\"" + program + "\" --x %U\r\nIcon=prog\r\n");
+  EXPECT_EQ(contentOf(folders_.dataHome + "/applications/plain.desktop"), "[Desktop Entry]\nExec=prog %U\n");
+
+  // Quote, backquote and dollar are escaped inside the quotes, then as a string value.
+  write("media/a\"b`c$d/x.desktop", "Exec=./Prog\n");
+  const inf::InstallReport odd = inf::installSection(dir_.write("media/a\"b`c$d/x.inf",
+      "[DefaultInstall]\nCopyFiles=@x.desktop\n[DestinationDirs]\nDefaultDestDir=16412\n"), "DefaultInstall", folders_);
+  ASSERT_TRUE(odd.ok()) << odd.error.toStdString();
+  EXPECT_EQ(contentOf(folders_.dataHome + "/x.desktop"),
+            "Exec=\"" + dir_.path().toUtf8() + "/media/a\\\\\"b\\\\`c\\\\$d/Prog\"\n");
 }
 
 TEST_F(InfInstallTest, UserDataFolderIsUnknownWithoutHome) {

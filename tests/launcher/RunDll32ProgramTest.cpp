@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -24,12 +25,13 @@ class RunDll32ProgramTest : public ::testing::Test {
     ASSERT_TRUE(QFile::copy(QStringLiteral(RUNDLL32_EXE), installer_));
   }
 
-  Outcome run(const QStringList& arguments) {
+  Outcome run(const QStringList& arguments) { return runAs(installer_, arguments); }
+  Outcome runAs(const QString& program, const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", dataHome_);
     process.setProcessEnvironment(environment);
-    process.start(installer_, arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(10000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
@@ -70,16 +72,43 @@ TEST_F(RunDll32ProgramTest, BadInfOrCommandLineFailsWithAMessage) {
   }
 }
 
+// Each user's system folder of an installed suite links to the one installer: the markers go into
+// the folder of the link, not the installer's.
+TEST_F(RunDll32ProgramTest, ThroughASymbolicLinkTheLinksFolderIsTheSystemFolder) {
+  dir_.write("setup/a.txt", "a");
+  const QString inf = dir_.write("setup/a.inf", "[DefaultInstall]\nCopyFiles=@a.txt\n[DestinationDirs]\nDefaultDestDir=11\n");
+  const QString own = dir_.mkdir(QStringLiteral("jörg/System"));
+  ASSERT_TRUE(QFile::link(installer_, own + "/RunDll32.exe"));
+  const Outcome outcome = runAs(own + "/RunDll32.exe", {"SetupAPI,InstallHinfSection", "DefaultInstall", "132", inf});
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+  EXPECT_TRUE(QFile::exists(own + "/a.txt"));
+  EXPECT_FALSE(QFile::exists(system_ + "/a.txt"));
+}
+
+// The suite's components from a runtime folder that has been copied elsewhere: the menu entry
+// starts the launcher of the copy, and the markers named in Options.ini are left.
 TEST_F(RunDll32ProgramTest, SuiteComponentsInstallIntoTheUsersMenuAndIconTheme) {
-  const QString setup = QStringLiteral(SUITE_RUNTIME_DIR) + "/Setup";
+  const QString suite = dir_.mkdir(QStringLiteral("用户 ü/suite copy"));
+  QDirIterator files(QStringLiteral(SUITE_RUNTIME_DIR "/Setup"), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString source = files.next();
+    const QString target = suite + "/Setup/" + QDir(SUITE_RUNTIME_DIR "/Setup").relativeFilePath(source);
+    QDir().mkpath(QFileInfo(target).path());
+    ASSERT_TRUE(QFile::copy(source, target));
+  }
   for (const char* inf : {"Icon/TavrelIcon.inf", "Menu/TavrelMenu.inf"}) {
-    const Outcome outcome = run({"SetupAPI,InstallHinfSection", "DefaultInstall", "132", setup + '/' + inf});
+    const Outcome outcome = run({"SetupAPI,InstallHinfSection", "DefaultInstall", "132", suite + "/Setup/" + inf});
     EXPECT_EQ(outcome.exitCode, 0) << inf << outcome.errors.toStdString();
     EXPECT_TRUE(outcome.errors.isEmpty()) << outcome.errors.toStdString();
   }
   EXPECT_TRUE(QFile::exists(dataHome_ + "/icons/hicolor/scalable/apps/tavrel.svg"));
-  EXPECT_TRUE(QFile::exists(dataHome_ + "/applications/tavrel.desktop"));
-  // The markers named in Options.ini.
+  QFile entry(dataHome_ + "/applications/tavrel-suite-launcher.desktop");
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(entry.readAll());
+  EXPECT_TRUE(text.contains("\nTryExec=" + suite + "/Oskent\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nExec=\"" + suite + "/Oskent\"\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nStartupWMClass=Oskent\n")) << text.toStdString();
+  EXPECT_EQ(QDir(dataHome_ + "/applications").entryList(QDir::Files), QStringList({"tavrel-suite-launcher.desktop"}));
   EXPECT_TRUE(QFile::exists(system_ + "/TavrelIcon.inf"));
   EXPECT_TRUE(QFile::exists(system_ + "/TavrelMenu.inf"));
 }

@@ -1,5 +1,9 @@
 #include "InfFile.h"
 
+#include "platform/CodePage.h"
+
+#include <QStringDecoder>
+
 #include <vector>
 
 namespace inf {
@@ -70,12 +74,26 @@ QString withoutComment(const QString& line) {
   return line;
 }
 
+// The text of an INF file: UTF-16 after its byte order mark, UTF-8 (with or without the mark), and
+// otherwise code page 936, the other encoding INF files are commonly written in.
+QString decodedText(const QByteArray& bytes) {
+  const auto decoded = [&](QStringConverter::Encoding encoding, qsizetype skip) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return QString(decoder(QByteArrayView(bytes).sliced(skip)));
+  };
+  if (bytes.startsWith("\xFF\xFE")) return decoded(QStringConverter::Utf16LE, 2);
+  if (bytes.startsWith("\xFE\xFF")) return decoded(QStringConverter::Utf16BE, 2);
+  if (bytes.startsWith("\xEF\xBB\xBF")) return decoded(QStringConverter::Utf8, 3);
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString text = utf8(bytes);
+  return utf8.hasError() ? platform::fromAnsi(bytes) : text;
+}
+
 }  // namespace
 
 InfFile InfFile::parse(const QByteArray& bytes) {
   InfFile file;
-  QString text = QString::fromUtf8(bytes);
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  QString text = decodedText(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
 

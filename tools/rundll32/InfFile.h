@@ -21,7 +21,8 @@ struct InfLine {
 
 class InfFile {
  public:
-  // Parses UTF-8 text (a byte order mark is skipped).
+  // Parses the text of an INF file: UTF-16 with its byte order mark, UTF-8 (a byte order mark is
+  // skipped), or else code page 936.
   static InfFile parse(const QByteArray& bytes);
 
   bool hasSection(const QString& name) const;

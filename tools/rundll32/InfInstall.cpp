@@ -1,15 +1,15 @@
 #include "InfInstall.h"
 
 #include "InfFile.h"
+#include "MenuEntry.h"
+
+#include "platform/FileSystemStaging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace inf {
 namespace {
@@ -94,7 +94,10 @@ class Planner {
       if (!sub.isEmpty()) sourceFolder += u'/' + sub;
     }
     const QString source = sourceFolder + u'/' + sourceFile;
-    if (!QFileInfo(source).isFile()) throw BadInf{QStringLiteral("source file %1 does not exist").arg(source)};
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile()) throw BadInf{QStringLiteral("source file %1 does not exist").arg(source)};
+    if (!sourceInfo.isReadable()) throw BadInf{QStringLiteral("source file %1 cannot be read").arg(source)};
+    if (const QString problem = platform::writeProblem(folder + u'/' + target); !problem.isEmpty()) throw BadInf{problem};
     return {source, folder, target};
   }
 
@@ -142,23 +145,14 @@ class Planner {
   QStringList& warnings_;
 };
 
-// Writes `source` to a temporary file beside the target and renames it over the target.
-QString copyAtomically(const Copy& copy) {
-  if (!QDir().mkpath(copy.targetFolder)) return QStringLiteral("cannot make folder %1").arg(copy.targetFolder);
-  QFile in(copy.source);
-  if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1").arg(copy.source);
-  QTemporaryFile out(copy.targetFolder + QStringLiteral("/.") + copy.targetName + QStringLiteral(".XXXXXX"));
-  if (!out.open()) return QStringLiteral("cannot write in %1").arg(copy.targetFolder);
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size() || !out.flush())
-    return QStringLiteral("cannot copy %1").arg(copy.source);
-  out.setPermissions(in.permissions());
-  std::error_code failed;
+// Stages one copy; a menu entry gets the paths of its programs as they are now.
+bool stage(platform::StagedFiles& staged, const Copy& copy) {
   const QString target = copy.targetFolder + u'/' + copy.targetName;
-  std::filesystem::rename(QFile::encodeName(out.fileName()).toStdString(), QFile::encodeName(target).toStdString(), failed);
-  if (failed) return QStringLiteral("cannot replace %1: %2").arg(target, QString::fromStdString(failed.message()));
-  out.setAutoRemove(false);
-  return {};
+  if (!isMenuEntry(copy.targetName)) return staged.stageCopy(copy.source, target);
+  QFile entry(copy.source);
+  if (!entry.open(QIODevice::ReadOnly)) return staged.stageCopy(copy.source, target);  // reports the reason
+  const QByteArray text = withAbsoluteProgramPaths(entry.readAll(), QFileInfo(copy.source).absolutePath());
+  return staged.stageContents(text, copy.source, target);
 }
 
 }  // namespace
@@ -178,19 +172,19 @@ InstallReport installSection(const QString& infPath, const QString& section, con
     report.error = bad.message;
     return report;
   }
+  platform::StagedFiles staged;
   for (const Copy& copy : copies) {
-    report.error = copyAtomically(copy);
-    if (!report.ok()) return report;
-    report.installed << copy.targetFolder + u'/' + copy.targetName;
+    if (!stage(staged, copy)) {
+      report.error = staged.error();
+      return report;
+    }
   }
+  if (!staged.commit()) {
+    report.error = staged.error();
+    return report;
+  }
+  for (const Copy& copy : copies) report.installed << copy.targetFolder + u'/' + copy.targetName;
   return report;
-}
-
-QString userDataHome() {
-  const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
-  if (QDir::isAbsolutePath(configured)) return configured;
-  const QString home = qEnvironmentVariable("HOME");
-  return QDir::isAbsolutePath(home) ? home + QStringLiteral("/.local/share") : QString();
 }
 
 }  // namespace inf

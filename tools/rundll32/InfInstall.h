@@ -7,9 +7,11 @@
 // absolute path. Directory ids: 11 the system folder, 10 its parent, 16412 the user's data folder
 // ($XDG_DATA_HOME, or ~/.local/share).
 //
-// Every file is checked before the first one is copied; each copy is written to a temporary file
-// in the destination folder and renamed over the target, so a file is either the old or the new
-// one. Names and subfolders cannot lead out of their destination folder.
+// All or nothing: every source and every destination is checked before the first copy; the
+// copies are staged beside their targets (streamed, synced to disk) and renamed into place only
+// when all are staged. On any failure the staged files are removed and the previous files stay
+// as they were. Names and subfolders cannot lead out of their destination folder. A menu entry
+// (".desktop") gets the absolute paths of programs it names relative to itself (MenuEntry.h).
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +30,5 @@ struct InstallReport {
 };
 
 InstallReport installSection(const QString& infPath, const QString& section, const InstallFolders& folders);
-
-// The user's data folder as the desktop defines it.
-QString userDataHome();
 
 }  // namespace inf
