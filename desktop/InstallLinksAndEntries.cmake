@@ -17,38 +17,42 @@ foreach(pair tavrel:Tavrel oskent:Oskent)
   message(STATUS "Installing: ${bin}/${command} -> ${target}/${program}")
 endforeach()
 
-# Menu entries naming the installed programs. Exec takes the path quoted, with the desktop
-# entry's escapes for backslash, quote, backquote and dollar, and "%" doubled.
-function(desktop_exec_argument path out)
-  string(REPLACE "\\" "\\\\\\\\" escaped "${path}")
-  foreach(special "\"" "`" "$")
-    string(REPLACE "${special}" "\\\\${special}" escaped "${escaped}")
-  endforeach()
-  string(REPLACE "%" "%%" escaped "\"${escaped}\"")
+# A path as a string value of a menu entry (backslashes escaped), and as its Exec argument: quoted,
+# with backslash, quote, backquote and dollar escaped inside the quotes, then as a string value,
+# and "%" doubled.
+function(desktop_string path out)
+  string(REPLACE "\\" "\\\\" escaped "${path}")
   set(${out} "${escaped}" PARENT_SCOPE)
 endfunction()
+function(desktop_exec_argument path out)
+  string(REPLACE "\\" "\\\\" escaped "${path}")
+  foreach(special "\"" "`" "$")
+    string(REPLACE "${special}" "\\${special}" escaped "${escaped}")
+  endforeach()
+  desktop_string("\"${escaped}\"" escaped)
+  string(REPLACE "%" "%%" escaped "${escaped}")
+  set(${out} "${escaped}" PARENT_SCOPE)
+endfunction()
+
+# One menu entry a program, each starting the installed command. The launcher's entry is the one
+# its menu component installs for a user (same name, so a user's copy takes its place instead of
+# adding a second); the dictionary's comes from its template.
 set(applications "${stage}${prefix}/${SUITE_APPLICATIONS_DIR}")
 file(MAKE_DIRECTORY "${applications}")
-foreach(entry tavrel-suite-launcher:Oskent tavrel-suite-dictionary:Tavrel)
+foreach(entry launcher:oskent:${SUITE_LAUNCHER_ENTRY} dictionary:tavrel:${SUITE_DICTIONARY_ENTRY})
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 name)
-  list(GET entry 1 program)
-  set(PROGRAM_PATH "${suite}/${program}")
-  desktop_exec_argument("${PROGRAM_PATH}" PROGRAM_EXEC)
-  configure_file("${SUITE_ENTRY_TEMPLATES}/${name}.desktop.in" "${applications}/${name}.desktop" @ONLY)
-  message(STATUS "Installing: ${applications}/${name}.desktop")
-endforeach()
-
-# The launcher's own menu component (installed for the user by its set-up run) starts the
-# installed launcher, not the one in the build folder.
-set(component "${stage}${suite}/Setup/Menu/tavrel.desktop")
-if(EXISTS "${component}")
-  desktop_exec_argument("${suite}/Oskent" launcherExec)
+  list(GET entry 1 command)
+  list(GET entry 2 template)
+  desktop_string("${prefix}/${SUITE_BIN_DIR}/${command}" tryExec)
+  desktop_exec_argument("${prefix}/${SUITE_BIN_DIR}/${command}" exec)
+  file(READ "${template}" text)
   # Whole lines replaced by regular expression: backslashes in the new text are doubled for it.
-  string(REPLACE "\\" "\\\\" tryExecText "TryExec=${suite}/Oskent")
-  string(REPLACE "\\" "\\\\" execText "Exec=${launcherExec}")
-  file(READ "${component}" text)
-  string(REGEX REPLACE "(^|\n)TryExec=[^\n]*" "\\1${tryExecText}" text "${text}")
-  string(REGEX REPLACE "(^|\n)Exec=[^\n]*" "\\1${execText}" text "${text}")
-  file(WRITE "${component}" "${text}")
-endif()
+  string(REPLACE "\\" "\\\\" tryExec "TryExec=${tryExec}")
+  string(REPLACE "\\" "\\\\" exec "Exec=${exec}")
+  string(REGEX REPLACE "(^|\n)TryExec=[^\n]*" "\\1${tryExec}" text "${text}")
+  string(REGEX REPLACE "(^|\n)Exec=[^\n]*" "\\1${exec}" text "${text}")
+  set(file "${applications}/tavrel-suite-${name}.desktop")
+  file(WRITE "${file}" "${text}")
+  message(STATUS "Installing: ${file}")
+endforeach()

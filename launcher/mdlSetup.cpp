@@ -1,7 +1,7 @@
 #include "launcher/mdlSetup.h"
 
 #include "common/mdlCommon.h"
-#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/SystemFolder.h"
 
@@ -11,7 +11,7 @@ QString GetSystemFolder() {
   constexpr unsigned kBufferSize = 255;
   char buffer[kBufferSize] = {};
   const unsigned length = platform::GetSystemDirectoryA(buffer, kBufferSize);
-  return platform::fromAnsi(QByteArrayView(buffer, length));
+  return platform::pathFromBytes(QByteArrayView(buffer, length));
 }
 
 QString GetFileNamePart(const QString& path) {

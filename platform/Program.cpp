@@ -9,6 +9,9 @@ namespace platform {
 
 int runProgram(int argc, char** argv, const ProgramIdentity& identity, void (*startup)()) {
   QApplication application(argc, argv);
+  // The windows' class (WM_CLASS) is the program's title, whatever name started it ("tavrel" from
+  // bin/ included), so that menu entries can name it as StartupWMClass.
+  QApplication::setApplicationName(identity.title);
   QApplication::setFont(toQFont(systemInterfaceFont()));
   app::setIdentity(identity.title, identity.companyName);
   startup();

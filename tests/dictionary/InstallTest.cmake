@@ -1,6 +1,7 @@
 # Installs the built suite into a fresh temporary prefix and checks the layout: the programs with
-# their runtime folder beside them, working command links, menu entries naming installed
-# programs and icons.
+# their runtime folder beside them and no runtime state (System/ holds the installer alone),
+# working command links, one menu entry a program naming the installed command, its window class
+# and an installed icon, and components that name no folder of the build.
 #   cmake -DBUILD_DIR=<build folder> -DWORK_DIR=<scratch folder> -P InstallTest.cmake
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${prefix})
@@ -19,9 +20,11 @@ endmacro()
 file(GLOB libdir LIST_DIRECTORIES true ${prefix}/lib*/tavrel-suite)
 expect("NOT libdir STREQUAL \"\"" "no lib*/tavrel-suite folder")
 foreach(item Tavrel Oskent Options.ini HTML/Index.htm HTML/About.htm HTML/English.htm HTML/CE.htm
-             Setup/Menu/tavrel.desktop System/RunDll32.exe fonts.conf)
+             Setup/Menu/tavrel-suite-launcher.desktop System/RunDll32.exe fonts.conf MachineWide)
   expect("EXISTS ${libdir}/${item}" "missing ${item}")
 endforeach()
+file(GLOB systemFiles RELATIVE ${libdir}/System ${libdir}/System/*)
+expect("systemFiles STREQUAL \"RunDll32.exe\"" "System/ holds ${systemFiles}, not only RunDll32.exe")
 foreach(program Tavrel Oskent System/RunDll32.exe)
   execute_process(COMMAND test -x ${libdir}/${program} RESULT_VARIABLE notExecutable)
   expect("notExecutable EQUAL 0" "${program} is not executable")
@@ -37,23 +40,35 @@ foreach(pair tavrel:Tavrel oskent:Oskent)
   expect("resolved STREQUAL real" "bin/${command} leads to ${resolved}, not ${real}")
 endforeach()
 
-foreach(entry tavrel-suite-launcher tavrel-suite-dictionary)
-  set(file ${prefix}/share/applications/${entry}.desktop)
-  expect("EXISTS ${file}" "missing menu entry ${entry}")
+file(GLOB entries RELATIVE ${prefix}/share/applications ${prefix}/share/applications/*)
+expect("entries STREQUAL \"tavrel-suite-dictionary.desktop;tavrel-suite-launcher.desktop\""
+       "menu entries are ${entries}")
+foreach(entry tavrel-suite-launcher:oskent:Oskent tavrel-suite-dictionary:tavrel:Tavrel)
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 command)
+  list(GET entry 2 windowClass)
+  set(file ${prefix}/share/applications/${name}.desktop)
   if(EXISTS ${file})
     file(STRINGS ${file} exec REGEX "^Exec=")
-    string(REGEX REPLACE "^Exec=\"?([^\"]*)\"?$" "\\1" target "${exec}")
-    expect("EXISTS ${target}" "${entry}: Exec names ${target}, which is not installed")
+    set(installedExec "Exec=\"${prefix}/bin/${command}\"")
+    expect("exec STREQUAL installedExec" "${name}: ${exec} is not the installed command")
+    file(STRINGS ${file} wmClass REGEX "^StartupWMClass=")
+    set(expectedClass "StartupWMClass=${windowClass}")
+    expect("wmClass STREQUAL expectedClass" "${name}: ${wmClass}")
     file(STRINGS ${file} icon REGEX "^Icon=")
     string(REPLACE "Icon=" "" icon "${icon}")
-    expect("EXISTS ${prefix}/share/icons/hicolor/scalable/apps/${icon}.svg" "${entry}: no icon ${icon}")
+    expect("EXISTS ${prefix}/share/icons/hicolor/scalable/apps/${icon}.svg" "${name}: no icon ${icon}")
   endif()
 endforeach()
 
-# The launcher's own menu component now starts the installed launcher.
-file(STRINGS ${libdir}/Setup/Menu/tavrel.desktop exec REGEX "^Exec=")
-set(installedExec "Exec=\"${libdir}/Oskent\"")
-expect("exec STREQUAL installedExec" "Setup/Menu/tavrel.desktop has ${exec}")
+# Nothing installed names the build's runtime folder.
+file(GLOB_RECURSE installed ${prefix}/*.desktop ${prefix}/*.inf ${prefix}/*.ini)
+foreach(file ${installed})
+  file(READ ${file} text)
+  string(FIND "${text}" "${BUILD_DIR}/suite" at)
+  expect("at EQUAL -1" "${file} names ${BUILD_DIR}/suite")
+endforeach()
 
 if(failures)
   string(REPLACE ";" "\n" failures "${failures}")

@@ -25,16 +25,16 @@ namespace {
 using namespace suite::test;
 
 // What each shipped component leaves behind: its INF file as the marker in the system folder, and
-// one file copied from beside the INF file into the user's data folder.
+// one file from beside the INF file in the user's data folder, holding a line that shows it.
 struct Component {
   QString inf;        // in the runtime folder
   QString marker;     // in the system folder
-  QString source;     // in the runtime folder
   QString installed;  // in the user's data folder
+  QString line;       // a line of the installed file; "%1" stands for the runtime folder
 };
 const Component kComponents[] = {
-    {"Setup/Icon/TavrelIcon.inf", "TavrelIcon.inf", "Setup/Icon/tavrel.svg", "icons/hicolor/scalable/apps/tavrel.svg"},
-    {"Setup/Menu/TavrelMenu.inf", "TavrelMenu.inf", "Setup/Menu/tavrel.desktop", "applications/tavrel.desktop"},
+    {"Setup/Icon/TavrelIcon.inf", "TavrelIcon.inf", "icons/hicolor/scalable/apps/tavrel.svg", "  <!-- An open book -->"},
+    {"Setup/Menu/TavrelMenu.inf", "TavrelMenu.inf", "applications/tavrel-suite-launcher.desktop", "Exec=\"%1/Oskent\""},
 };
 
 // Texts of the shipped Options.ini and of the dictionary.
@@ -185,8 +185,7 @@ TEST_F(Suite, FirstStartInstallsAndOpensTheDictionarySecondStartGoesStraightToIt
   for (const Component& component : kComponents) {
     EXPECT_EQ(contents(marker(component)).toStdString(), contents(folder.file(component.inf)).toStdString())
         << component.marker.toStdString();
-    EXPECT_EQ(contents(user.file("data/" + component.installed)).toStdString(),
-              contents(folder.file(component.source)).toStdString())
+    EXPECT_TRUE(contents(user.file("data/" + component.installed)).split('\n').contains(component.line.arg(folder.path()).toUtf8()))
         << component.installed.toStdString();
   }
 

@@ -1,19 +1,32 @@
-// The system folder setting and its byte-string form.
+// The system folder setting, its per-user form for an installed suite, and its byte-string form.
 #include "platform/App.h"
 #include "platform/SystemFolder.h"
+
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using suite::test::TempDir;
+
 class SystemFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override { qunsetenv(platform::kSystemFolderVariable); }
+  void SetUp() override {
+    qunsetenv(platform::kSystemFolderVariable);
+    savedDataHome_ = qgetenv("XDG_DATA_HOME");
+  }
   void TearDown() override {
     qunsetenv(platform::kSystemFolderVariable);
+    qputenv("XDG_DATA_HOME", savedDataHome_);
     platform::setSystemFolder({});
     platform::app::setPath({});
   }
+
+  QByteArray savedDataHome_;
 };
 
 TEST_F(SystemFolderTest, SettingThenEnvironmentThenDefault) {
@@ -29,12 +42,44 @@ TEST_F(SystemFolderTest, SettingThenEnvironmentThenDefault) {
   EXPECT_EQ(platform::systemFolder(), "/");
 }
 
-TEST_F(SystemFolderTest, ByteStringCallReportsLengthOrZeroWhenTooSmall) {
-  platform::setSystemFolder("/tmp/系统");
-  char buffer[16];
-  EXPECT_EQ(platform::GetSystemDirectoryA(buffer, sizeof buffer), 9u);  // two double-byte characters
-  EXPECT_EQ(QByteArray(buffer), QByteArray("/tmp/\xCF\xB5\xCD\xB3"));
-  EXPECT_EQ(platform::GetSystemDirectoryA(buffer, 9), 0u);
+// An installed suite (marked by the file "MachineWide" beside the programs) gives each user a
+// folder of their own, linked to the one installer; the installed folder is never written.
+TEST_F(SystemFolderTest, InstalledSuiteHasAPerUserFolderLinkedToItsInstaller) {
+  TempDir dir;
+  const QString suite = dir.mkdir("prefix/lib/tavrel-suite");
+  const QString installer = dir.write("prefix/lib/tavrel-suite/System/RunDll32.exe", "#!/bin/sh\n");
+  platform::app::setPath(suite);
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file("用户 ü/data")));
+  EXPECT_EQ(platform::systemFolder(), suite + "/System");  // portable until marked
+
+  dir.write("prefix/lib/tavrel-suite/MachineWide", "installed");
+  const QString own = dir.file("用户 ü/data/tavrel-suite/System");
+  EXPECT_EQ(platform::systemFolder(), own);
+  EXPECT_EQ(QFileInfo(own + "/RunDll32.exe").symLinkTarget(), installer);
+
+  // A link left by an installation elsewhere is pointed at this one; a user's own file stays.
+  QFile::remove(own + "/RunDll32.exe");
+  ASSERT_TRUE(QFile::link(dir.file("old/RunDll32.exe"), own + "/RunDll32.exe"));
+  EXPECT_EQ(platform::systemFolder(), own);
+  EXPECT_EQ(QFileInfo(own + "/RunDll32.exe").symLinkTarget(), installer);
+  QFile::remove(own + "/RunDll32.exe");
+  dir.write("用户 ü/data/tavrel-suite/System/RunDll32.exe", "mine");
+  EXPECT_EQ(platform::systemFolder(), own);
+  EXPECT_FALSE(QFileInfo(own + "/RunDll32.exe").isSymLink());
+
+  // The environment variable still wins.
+  qputenv(platform::kSystemFolderVariable, "/srv/system");
+  EXPECT_EQ(platform::systemFolder(), "/srv/system");
+}
+
+// The path goes out as the file system's bytes: a folder named outside code page 936 survives.
+TEST_F(SystemFolderTest, ByteStringCallGivesNativeBytesOrZeroWhenTooSmall) {
+  platform::setSystemFolder("/tmp/jörg/系统");
+  const QByteArray native = QFile::encodeName("/tmp/jörg/系统");
+  char buffer[32];
+  EXPECT_EQ(platform::GetSystemDirectoryA(buffer, sizeof buffer), unsigned(native.size()));
+  EXPECT_EQ(QByteArray(buffer), native);
+  EXPECT_EQ(platform::GetSystemDirectoryA(buffer, unsigned(native.size())), 0u);
   EXPECT_EQ(buffer[0], '\0');
 }
 
