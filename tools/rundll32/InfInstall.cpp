@@ -5,7 +5,6 @@
 
 #include "platform/FileSystemStaging.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
