@@ -116,6 +116,11 @@ unsigned copyOut(QByteArrayView value, char* buffer, unsigned size) {
   return static_cast<unsigned>(n);
 }
 
+// The text after a UTF-8 byte order mark at its start, which some editors write.
+QByteArrayView withoutByteOrderMark(QByteArrayView text) {
+  return text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text;
+}
+
 }  // namespace
 
 unsigned GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
@@ -129,12 +134,11 @@ unsigned GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
     QByteArray readAll;
     QByteArrayView text;
     if (mapped) {
-      text = QByteArrayView(reinterpret_cast<const char*>(mapped), length);
+      text = withoutByteOrderMark(QByteArrayView(reinterpret_cast<const char*>(mapped), length));
     } else {
       readAll = file.readAll();
-      text = readAll;
+      text = withoutByteOrderMark(readAll);
     }
-    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);  // a UTF-8 byte order mark
     if (auto value = findValue(text, trimmed(section), trimmed(key)))
       return copyOut(*value, buffer, size);
   }
