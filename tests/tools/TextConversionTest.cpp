@@ -27,18 +27,28 @@ TEST(Pinyin, BracketedReadingsInGlossesGetMarks) {
   EXPECT_EQ(markPinyinInBrackets("see [Zhong1 guo2] and [not pinyin]"), "see [Zhōng guó] and [not pinyin]");
 }
 
-TEST(CodePageText, TranscribesWhatTheCodePageLacksAndKeepsTheRest) {
+TEST(CodePageText, HtmlTextWritesWhatTheCodePageLacksAsCharacterReferences) {
   TranscriptionStats stats;
-  EXPECT_EQ(transcribe(u"lʌv ˈdɪkʃəneri ʒ ŋ ð æ", &stats), "l∧v 'dik∫eneri з η δ ae");
-  EXPECT_EQ(transcribe(u"爱 love θ ǚ ü"), "爱 love θ ǚ ü");
-  EXPECT_EQ(transcribe(u"ế ǹ"), "ê n");
-  EXPECT_EQ(transcribe(u"面𰻞", &stats), "面[U+30EDE]");
-  EXPECT_EQ(stats.unknown, 1);
-  EXPECT_GE(stats.substituted, 9);
-  for (const QString& s : {transcribe(u"ʌəɒɔʃʒŋɪʊðɜɛєˈˌːɚ\u00A0"), transcribe(u"𰻞ế")}) {
-    EXPECT_TRUE(encodesInCodePage(s)) << s.toStdString();
-    EXPECT_FALSE(platform::toAnsi(s).contains('?'));
+  EXPECT_EQ(htmlText(u"lʌv ˈdɪk θ ɑ ɡ", &stats), "l&#x28C;v &#x2C8;d&#x26A;k θ ɑ ɡ");
+  EXPECT_EQ(htmlText(u"[Ōu zhōu] 面𰻞 &amp;", &stats), "[&#x14C;u zhōu] 面&#x30EDE; &amp;");
+  EXPECT_EQ(stats.references, 5);
+}
+
+TEST(CodePageText, PlainTextKeepsTonesAndShowsNoStandIns) {
+  const std::pair<QString, QString> cases[] = {
+      {"Ōu zhōu", "ōu zhōu"}, {"Ào mén", "ào mén"},   {"Ē luó sī", "ē luó sī"}, {"Ǚ", "ǚ"},
+      {"ế ề", "ê2 ê4"},       {"ǹg,ê\u0304", "ng4,ê1"}, {"El Niño", "El Nino"}, {"100 m²", "100 m2"},     {"1\u20443", "1/3"},
+      {"a\u00A0b", "a b"},    {"爱♥", "爱"},           {"面𰻞", "面"},             {"ü θ ǎ", "ü θ ǎ"},
+  };
+  TranscriptionStats stats;
+  for (const auto& [text, plain] : cases) {
+    const QString written = plainText(text, &stats);
+    EXPECT_EQ(written, plain) << text.toStdString();
+    EXPECT_TRUE(encodesInCodePage(written)) << text.toStdString();
   }
+  EXPECT_EQ(stats.lowerCased, 4);
+  EXPECT_EQ(stats.toneDigits, 4);
+  EXPECT_EQ(stats.omitted, 2);
 }
 
 TEST(CodePageText, FitsOnCharacterBoundaries) {
@@ -48,6 +58,7 @@ TEST(CodePageText, FitsOnCharacterBoundaries) {
   EXPECT_EQ(fitToBytes(u"to love; to like", 12, u";"), "to love");
   EXPECT_EQ(fitToBytes(u"x; abcdefghijkl", 12, u";"), "x; abcdefghi");  // a break too early is ignored
   EXPECT_EQ(fitToBytes(u"R&amp;D rocks", 4), "R");                     // no half entity
+  EXPECT_EQ(fitToBytes(u"ab &#x14C;u", 7), "ab ");                      // no half reference
 }
 
 TEST(RecordText, CharCodeIsTheSignedCodePageValue) {

@@ -57,8 +57,10 @@ QList<Headword> groupByHeadword(const QList<CedictEntry>& entries) {
     const auto& list = bySimplified[simplified];
     const bool hasOwnSense = std::any_of(list.begin(), list.end(),
                                          [](const CedictEntry* e) { return !e->isOnlyVariant(); });
-    Headword h{simplified, {}, {}, false};
+    Headword h{simplified, {}, {}, {}, false};
     for (const CedictEntry* e : list) {
+      if (e->traditional != simplified && !h.traditionalForms.contains(e->traditional))
+        h.traditionalForms << e->traditional;
       if (hasOwnSense && e->isOnlyVariant()) continue;
       if (h.traditional.isEmpty()) h.traditional = e->traditional;
       h.idiom = h.idiom || e->isIdiom();

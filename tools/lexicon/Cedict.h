@@ -28,6 +28,7 @@ QList<CedictEntry> parseCedict(QStringView text);
 struct Headword {
   QString simplified;
   QString traditional;  // of the first entry with senses of its own
+  QStringList traditionalForms;  // of all its entries, once each, differing from `simplified`
   QList<std::pair<QString, QStringList>> readings;
   bool idiom = false;
 };

@@ -1,8 +1,9 @@
 #include "CharacterLexicon.h"
 
-#include "Pinyin.h"
 #include "RecordText.h"
 #include "platform/CodePage.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -11,8 +12,7 @@ namespace {
 
 using Tavrel::lexicon::ExplanationRecord;
 
-const QString kGb2312 = QStringLiteral("kGB0");
-const QString kGeneralStandard = QStringLiteral("kTGH");
+const QString kSimplifiedVariant = QStringLiteral("kSimplifiedVariant");
 
 QString field(const UnihanTable& unihan, const QString& character, const QString& name) {
   const char32_t cp = character.toUcs4().value(0);
@@ -21,53 +21,96 @@ QString field(const UnihanTable& unihan, const QString& character, const QString
 
 QString firstValue(const QString& value) { return value.section(u' ', 0, 0); }
 
-// The readings of "0004.110:ài 0123.456:hǎo,hào" style fields.
-QStringList indexedReadings(const QString& value) {
-  QStringList readings;
-  for (const QString& item : value.split(u' ', Qt::SkipEmptyParts))
-    readings << item.section(u':', 1).split(u',', Qt::SkipEmptyParts);
-  return readings;
+// The first character of a variant field ("U+957F U+9577"), when it differs from `character`.
+QString variantOf(const UnihanTable& unihan, const QString& character, const QString& name) {
+  const QString value = firstValue(field(unihan, character, name));
+  if (!value.startsWith(u"U+")) return {};
+  const char32_t cp = value.sliced(2).toUInt(nullptr, 16);
+  const QString variant = QString::fromUcs4(&cp, 1);
+  return variant == character ? QString() : variant;
 }
 
-QString explanationText(const QString& character, const Headword& senses, const QString& definition) {
+// Where the senses of a character come from: its own headword, the headword whose traditional
+// form it is, or the headword of its simplified form.
+class SenseFinder {
+ public:
+  explicit SenseFinder(const CharacterSources& sources) : sources_(sources) {
+    for (const Headword& h : sources.headwords) {
+      if (h.simplified.size() != 1) continue;
+      own_.insert(h.simplified, &h);
+      for (const QString& traditional : h.traditionalForms)
+        if (traditional.size() == 1 && !byTraditional_.contains(traditional)) byTraditional_.insert(traditional, &h);
+    }
+  }
+
+  const Headword* senses(const QString& character) const {
+    if (const Headword* h = own_.value(character)) return h;
+    if (const Headword* h = byTraditional_.value(character)) return h;
+    return own_.value(variantOf(sources_.unihan, character, kSimplifiedVariant));
+  }
+
+ private:
+  const CharacterSources& sources_;
+  QHash<QString, const Headword*> own_;
+  QHash<QString, const Headword*> byTraditional_;
+};
+
+QString explanationText(const QString& character, const Headword* senses, const QStringList& readings,
+                        const QString& definition) {
   QStringList paragraphs;
   QString heading = character;
-  if (!senses.traditional.isEmpty() && senses.traditional != character)
-    heading += QStringLiteral("（繁体：%1）").arg(senses.traditional);
+  if (senses && senses->simplified != character) heading += QStringLiteral("（简体：%1）").arg(senses->simplified);
+  else if (senses && !senses->traditional.isEmpty() && senses->traditional != character)
+    heading += QStringLiteral("（繁体：%1）").arg(senses->traditional);
   paragraphs << heading;
-  for (const auto& [reading, glosses] : senses.readings)
-    paragraphs << QStringLiteral("[%1] %2").arg(reading, glosses.join(QStringLiteral("; ")));
+  if (senses && !senses->readings.isEmpty()) {
+    for (const auto& [reading, glosses] : senses->readings)
+      paragraphs << QStringLiteral("[%1] %2").arg(reading, glosses.join(QStringLiteral("; "))).trimmed();
+  } else if (!readings.isEmpty()) {
+    paragraphs << QStringLiteral("读音：%1").arg(readings.join(QStringLiteral(", ")));
+  }
   if (!definition.isEmpty()) paragraphs << QStringLiteral("字义（Unihan）：%1").arg(definition);
   return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+// Unihan's definition with the code points it cites ("杯 [U+676F]") written as their character,
+// or as "U+282B0" where the character has no code-page form.
+QString definitionText(const QString& definition) {
+  static const QRegularExpression cited(QStringLiteral("(\\S?)\\s*\\[U\\+([0-9A-Fa-f]{4,6})\\]"));
+  QString out;
+  qsizetype from = 0;
+  for (const auto& m : cited.globalMatch(definition)) {
+    out += QStringView(definition).sliced(from, m.capturedStart() - from);
+    const char32_t cp = m.captured(2).toUInt(nullptr, 16);
+    const QString character = QString::fromUcs4(&cp, 1);
+    const QString shown = encodesInCodePage(character) ? character : QStringLiteral("U+") + m.captured(2).toUpper();
+    // The character usually stands right before its code point: it is then written once.
+    if (m.captured(1) != character && !m.captured(1).isEmpty()) out += m.captured(1) + u' ';
+    out += shown;
+    from = m.capturedEnd();
+  }
+  return out + definition.sliced(from);
 }
 
 }  // namespace
 
 QSet<QString> characterUnihanFields() {
-  return {QStringLiteral("kTotalStrokes"), QStringLiteral("kRSUnicode"), QStringLiteral("kMandarin"),
-          QStringLiteral("kXHC1983"),      QStringLiteral("kTGHZ2013"),  kGb2312,
-          kGeneralStandard,                QStringLiteral("kDefinition")};
+  return ReadingUse::unihanFields() + QSet<QString>{QStringLiteral("kTotalStrokes"), QStringLiteral("kRSUnicode"),
+                                                    QStringLiteral("kDefinition"), kSimplifiedVariant};
 }
 
 QStringList lexiconCharacters(const UnihanTable& unihan) {
   QList<char32_t> codePoints;
   for (auto it = unihan.begin(); it != unihan.end(); ++it) {
-    if (!it->contains(kGb2312) && !it->contains(kGeneralStandard)) continue;
     const char32_t cp = it.key();
-    if (cp <= 0xFFFF && encodesInCodePage(QString::fromUcs4(&cp, 1))) codePoints << cp;
+    if (cp > 0xFFFF) continue;
+    const QString character = QString::fromUcs4(&cp, 1);
+    if (encodesInCodePage(character) && platform::toAnsi(character).size() == 2) codePoints << cp;
   }
   std::sort(codePoints.begin(), codePoints.end());
   QStringList characters;
   for (char32_t cp : codePoints) characters << QString::fromUcs4(&cp, 1);
   return characters;
-}
-
-QStringList characterReadings(const QString& character, const UnihanTable& unihan) {
-  QStringList readings = field(unihan, character, QStringLiteral("kMandarin")).split(u' ', Qt::SkipEmptyParts);
-  readings << indexedReadings(field(unihan, character, QStringLiteral("kTGHZ2013")));
-  readings << indexedReadings(field(unihan, character, QStringLiteral("kXHC1983")));
-  readings.removeDuplicates();
-  return readings;
 }
 
 QStringList characterFields(const QString& character, const CharacterSources& sources) {
@@ -85,19 +128,29 @@ QStringList characterFields(const QString& character, const CharacterSources& so
   }
   const QString radicalStrokes = radical.strokes > 0 ? QString::number(radical.strokes) : QString();
 
-  const QString pinyin = transcribe(characterReadings(character, sources.unihan).join(u','));
+  QStringList readings = ReadingUse(sources.unihan).readings(character);
+  const QString pinyin = plainText(readings.join(u','));
   return {totalStrokes, radicalStrokes, radical.form, sources.wubiCodes.value(character), pinyin};
 }
 
 CharacterFiles buildCharacterFiles(const CharacterSources& sources, TranscriptionStats& stats) {
   CharacterFiles files;
-  QHash<QString, Headword> senses;
-  for (const Headword& h : groupByHeadword(sources.cedict))
-    if (h.simplified.size() == 1) senses.insert(h.simplified, h);
+  const SenseFinder finder(sources);
+  const ReadingUse use(sources.unihan);
   for (const QString& character : lexiconCharacters(sources.unihan)) {
-    const QStringList fields = characterFields(character, sources);
-    if (std::any_of(fields.begin(), fields.end(), [](const QString& f) { return f.isEmpty(); })) {
-      ++files.incompleteCount;
+    const Headword* senses = finder.senses(character);
+    QStringList fields = characterFields(character, sources);
+    if (fields[kPinyinField].isEmpty() && senses) {
+      // No Unihan reading: the readings of CC-CEDICT, in lower case.
+      QStringList readings;
+      for (const auto& r : senses->readings) readings << r.first.toLower();
+      readings.removeDuplicates();
+      fields[kPinyinField] = plainText(readings.join(u','), &stats);
+    }
+    for (int f = 0; f < fields.size(); ++f)
+      if (fields[f].isEmpty()) ++files.missingField[f];
+    if (fields.first().isEmpty() || fields.last().isEmpty()) {
+      ++files.leftOut;
     } else {
       const QString line = character + Tavrel::lexicon::kCharacterSeparator +
                            fields.join(Tavrel::lexicon::kFieldSeparator) + QStringLiteral("\r\n");
@@ -105,14 +158,11 @@ CharacterFiles buildCharacterFiles(const CharacterSources& sources, Transcriptio
       ++files.lineCount;
     }
 
-    const QString definition = field(sources.unihan, character, QStringLiteral("kDefinition"));
-    Headword characterSenses = senses.value(character);
-    // The usual reading leads, as it does in the character's line.
-    const QString usual = characterReadings(character, sources.unihan).value(0);
-    std::stable_partition(characterSenses.readings.begin(), characterSenses.readings.end(),
-                          [&](const auto& r) { return r.first == usual; });
-    if (characterSenses.readings.isEmpty() && definition.isEmpty()) continue;
-    const QString text = transcribe(explanationText(character, characterSenses, definition), &stats);
+    const QString definition = definitionText(field(sources.unihan, character, QStringLiteral("kDefinition")));
+    const QStringList readings = fields[kPinyinField].split(u',', Qt::SkipEmptyParts);
+    if (!senses && definition.isEmpty()) ++files.withoutSenses;
+    if (!senses && definition.isEmpty() && readings.isEmpty()) continue;
+    const QString text = plainText(explanationText(character, senses, readings, definition), &stats);
     QByteArray record = emptyRecord(ExplanationRecord::kSize);
     putInt32(record, ExplanationRecord::kCharCodeOffset, charCodeOf(character[0]));
     putText(record, ExplanationRecord::Explanation, text, u";\n");

@@ -7,40 +7,85 @@
 namespace lxdtool {
 namespace {
 
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
 QString columnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? QString::fromUtf8(text) : QString();
 }
 
+Database openDatabase(const QString& path, QString& error) {
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  Database db(raw, &sqlite3_close);
+  if (opened != SQLITE_OK) {
+    error = QStringLiteral("cannot open %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(raw)));
+    db.reset();
+  }
+  return db;
+}
+
+Statement prepare(sqlite3* db, const char* sql, const QString& path, QString& error) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
+    error = QStringLiteral("cannot query %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db)));
+  return Statement(raw, &sqlite3_finalize);
+}
+
 }  // namespace
 
+QList<WordForm> parseExchange(const QString& word, QStringView exchange) {
+  static const QString kinds = QStringLiteral("pdi3srt");
+  QList<WordForm> forms;
+  for (QStringView item : exchange.split(u'/', Qt::SkipEmptyParts)) {
+    if (item.size() < 3 || item[1] != u':' || !kinds.contains(item[0])) continue;
+    const QString form = item.sliced(2).trimmed().toString();
+    if (!form.isEmpty() && form != word) forms.append({char(item[0].unicode()), form});
+  }
+  return forms;
+}
+
 bool readEcdict(const QString& databasePath, int maxRank, QList<EnglishEntry>& entries, QString& error) {
-  sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(databasePath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
-  if (opened != SQLITE_OK) {
-    error = QStringLiteral("cannot open %1: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(raw)));
-    return false;
-  }
-  const char* sql =
-      "SELECT word, phonetic, translation, definition FROM stardict "
+  const Database db = openDatabase(databasePath, error);
+  if (!db) return false;
+  const Statement statement = prepare(db.get(),
+      "SELECT word, phonetic, translation, definition, exchange FROM stardict "
       "WHERE (tag <> '' OR collins > 0 OR oxford > 0 OR (frq > 0 AND frq <= ?1) "
-      "OR (bnc > 0 AND bnc <= ?1)) AND translation <> '' ORDER BY id";
-  sqlite3_stmt* rawStatement = nullptr;
-  if (sqlite3_prepare_v2(db.get(), sql, -1, &rawStatement, nullptr) != SQLITE_OK) {
-    error = QStringLiteral("cannot query %1: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(db.get())));
-    return false;
-  }
-  std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(rawStatement, &sqlite3_finalize);
+      "OR (bnc > 0 AND bnc <= ?1)) AND translation <> '' ORDER BY id", databasePath, error);
+  if (!statement) return false;
   sqlite3_bind_int(statement.get(), 1, maxRank);
   int step;
   while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    entries.append({columnText(statement.get(), 0), columnText(statement.get(), 1),
-                    columnText(statement.get(), 2), columnText(statement.get(), 3)});
+    const QString word = columnText(statement.get(), 0);
+    entries.append({word, columnText(statement.get(), 1), columnText(statement.get(), 2),
+                    columnText(statement.get(), 3), parseExchange(word, columnText(statement.get(), 4))});
   }
   if (step != SQLITE_DONE) {
     error = QStringLiteral("reading %1 failed: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(db.get())));
     return false;
+  }
+  return true;
+}
+
+bool readPhonetics(const QString& databasePath, const QStringList& words, QHash<QString, QString>& phonetics,
+                   QString& error) {
+  const Database db = openDatabase(databasePath, error);
+  if (!db) return false;
+  const Statement statement = prepare(db.get(), "SELECT phonetic FROM stardict WHERE word = ?1", databasePath, error);
+  if (!statement) return false;
+  for (const QString& word : words) {
+    const QByteArray utf8 = word.toUtf8();
+    sqlite3_reset(statement.get());
+    sqlite3_bind_text(statement.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    const int step = sqlite3_step(statement.get());
+    if (step == SQLITE_ROW) {
+      const QString phonetic = columnText(statement.get(), 0);
+      if (!phonetic.isEmpty()) phonetics.insert(word, phonetic);
+    } else if (step != SQLITE_DONE) {
+      error = QStringLiteral("reading %1 failed: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(db.get())));
+      return false;
+    }
   }
   return true;
 }

@@ -16,8 +16,11 @@ QString headwordPinyin(const Headword& headword);
 QString headwordExplanation(const Headword& headword);
 
 // The rendering of the INI file: one line per reading, "[reading] gloss; gloss", lines joined
-// by "|", HTML special characters escaped (the value goes into a page).
-QString headwordRendering(const Headword& headword);
+// by "|", as HTML (the value goes into a page): special characters escaped, characters that the
+// code page lacks as character references. When the value would pass what the INI reader
+// returns, the longest line gives way first (its last gloss, or the last words of its only
+// gloss; the first line, the usual reading, keeps twice the room), never a reading.
+QString headwordRendering(const Headword& headword, TranscriptionStats* stats = nullptr);
 
 struct WordFiles {
   QByteArray records;     // Base2.lxd
@@ -28,8 +31,8 @@ struct WordFiles {
   int skipped = 0;        // headwords that do not encode or do not fit a key
 };
 
-// Traditional headwords that differ from the simplified one become further keys of the INI file,
-// so that either form finds its rendering; the simplified key comes first.
+// The traditional forms of a headword become further keys of the INI file, so that either form
+// finds its rendering; a form that is a simplified headword of its own keeps that one.
 WordFiles buildWordFiles(const QList<Headword>& headwords, TranscriptionStats& stats);
 
 }  // namespace lxdtool

@@ -4,6 +4,7 @@
 //   lxdbuild html SOURCE TARGET
 #include "CharacterLexicon.h"
 #include "EnglishLexicon.h"
+#include "HeadwordOrder.h"
 #include "HtmlPage.h"
 #include "SourceFiles.h"
 #include "WordLexicon.h"
@@ -17,9 +18,6 @@
 namespace {
 
 using namespace lxdtool;
-
-// The English words: a frequency rank up to this counts as core vocabulary.
-constexpr int kCoreRank = 30000;
 
 QTextStream& err() {
   static QTextStream s(stderr);
@@ -69,15 +67,18 @@ bool buildData(const QStringList& arguments) {
   if (!readUtf8File(parser.value(wubi), text, error)) return fail(error);
   chars.wubiCodes = readWubiCodes(text);
   if (!readUtf8File(parser.value(cedict), text, error)) return fail(error);
-  chars.cedict = parseCedict(text);
+  chars.headwords = groupByHeadword(parseCedict(text));
   text.clear();
+  const int addedReadings = orderReadingsByUse(chars.headwords, ReadingUse(chars.unihan));
   QList<EnglishEntry> english;
   if (!readEcdict(parser.value(ecdict), kCoreRank, english, error)) return fail(error);
+  QHash<QString, QString> formPhonetics;
+  if (!readPhonetics(parser.value(ecdict), formsWithoutEntry(english), formPhonetics, error)) return fail(error);
 
   TranscriptionStats stats;
   const CharacterFiles characterFiles = buildCharacterFiles(chars, stats);
-  const WordFiles wordFiles = buildWordFiles(groupByHeadword(chars.cedict), stats);
-  const EnglishFiles englishFiles = buildEnglishFile(english, stats);
+  const WordFiles wordFiles = buildWordFiles(chars.headwords, stats);
+  const EnglishFiles englishFiles = buildEnglishFile(english, formPhonetics, stats);
 
   const QDir dir(parser.value(out));
   if (!QDir().mkpath(dir.path())) return fail(QStringLiteral("cannot create ") + dir.path());
@@ -89,16 +90,25 @@ bool buildData(const QStringList& arguments) {
     if (!writeWholeFile(dir.filePath(QLatin1String(name)), *bytes, error)) return fail(error);
 
   QTextStream report(stdout);
-  report << "Base1.lxd: " << characterFiles.lineCount << " characters ("
-         << characterFiles.incompleteCount << " left out for want of a field)\n"
+  const int* missing = characterFiles.missingField;
+  report << "Base1.lxd: " << characterFiles.lineCount << " characters; no source gives the radical strokes of "
+         << missing[1] << ", the radical of " << missing[2] << ", the Wubi code of " << missing[3]
+         << " (left empty), the strokes of " << missing[0] << " and the pinyin of " << missing[kPinyinField]
+         << " (" << characterFiles.leftOut << " left out: a line cannot end in an empty field)\n"
          << "Base2.lxd: " << wordFiles.recordCount << " words, " << wordFiles.idiomCount << " idioms\n"
-         << "Base3.lxd: " << englishFiles.recordCount << " English words (" << englishFiles.skipped
-         << " not usable as a word)\n"
+         << "Base3.lxd: " << englishFiles.recordCount << " records: " << englishFiles.recordCount - englishFiles.formRecords
+         << " English words (" << englishFiles.skipped << " not usable as a word), " << englishFiles.formRecords
+         << " inflected forms pointing to their word, " << englishFiles.notedWords
+         << " words noted as a form of another (" << englishFiles.unusableForms << " forms not usable as a word)\n"
          << "Base4.lxd: " << wordFiles.keyCount << " keys (" << wordFiles.skipped
-         << " headwords without a code-page form)\n"
-         << "Base5.lxd: " << characterFiles.explanationCount << " explanations\n"
-         << "transcribed: " << stats.substituted << " characters by stand-ins, " << stats.unknown
-         << " by code point\n";
+         << " headwords without a code-page form); " << addedReadings
+         << " standard readings of characters that CC-CEDICT lacks added\n"
+         << "Base5.lxd: " << characterFiles.explanationCount << " explanations (" << characterFiles.withoutSenses
+         << " give readings only: no source defines the character)\n"
+         << "transcribed: " << stats.references << " characters as HTML character references; in plain text "
+         << stats.lowerCased << " capital tone-marked vowels in lower case, " << stats.toneDigits
+         << " tone marks as digits, " << stats.baseLetters << " letters without their mark, " << stats.omitted
+         << " characters left out\n";
   return true;
 }
 
