@@ -92,6 +92,18 @@ QString headwordRendering(const Headword& headword, TranscriptionStats* stats) {
     if (lines[longest].glosses.size() > 1) lines[longest].glosses.removeLast();
     else dropLastWord(lines[longest]);
   }
+  // Dropping a whole gloss may free more room than was needed: glosses that fit again come back
+  // in their order, one line after the other.
+  for (bool restored = true; restored;) {
+    restored = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const QStringList& all = headword.readings[i].second;
+      if (lines[i].wordsCut || lines[i].glosses.size() >= all.size()) continue;
+      lines[i].glosses << all[lines[i].glosses.size()];
+      if (renderingBytes(lines, lineBytes) <= kIniValueBytes) restored = true;
+      else lines[i].glosses.removeLast();
+    }
+  }
   QStringList html;
   for (const RenderingLine& line : lines) html << line.html(stats);
   return html.join(Tavrel::lexicon::kDictionaryLineBreak);
