@@ -24,13 +24,13 @@ qint32 int32At(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<qint32>(bytes.constData() + offset);
 }
 
-QString unquoted(const QString& value) {
+}  // namespace
+
+QString unquotedIniValue(const QString& value) {
   if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
     return value.sliced(1, value.size() - 2);
   return value;
 }
-
-}  // namespace
 
 QString recordField(const QByteArray& record, int offset, int size) {
   const QString decoded = platform::fromAnsi(QByteArrayView(record).sliced(offset, size));
@@ -93,7 +93,7 @@ CheckResult checkDictionary(const QString& path, int sampleEvery) {
     ++result.entries;
     if (i != 1 && i != lines.size() - 1 && i % sampleEvery != 0) continue;
     const QString key = lines[i].first(eq);
-    const QString expected = unquoted(lines[i].sliced(eq + 1));
+    const QString expected = unquotedIniValue(lines[i].sliced(eq + 1));
     const QString read = mdlCommon::ReadIniValue(QLatin1String(Tavrel::lexicon::kDictionarySection), key, {}, path);
     if (read != expected) result.problems << QStringLiteral("key %1 reads \"%2\"").arg(key, read);
   }

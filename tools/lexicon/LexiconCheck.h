@@ -23,6 +23,9 @@ CheckResult checkRecordFile(const QString& path, int recordSize, const QList<int
 // and last) is read back through the program's INI reader and must give its value.
 CheckResult checkDictionary(const QString& path, int sampleEvery);
 
+// A value of the INI file as the program's reader gives it: a pair of quotes around it taken off.
+QString unquotedIniValue(const QString& value);
+
 // The value of a record field as the program reads it: the decoded field cut to its length.
 QString recordField(const QByteArray& record, int offset, int size);
 

@@ -22,7 +22,8 @@ QByteArray readAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Per record, the value of `key` and of `value`, keyed by `key` as `fold` gives it.
+// Per record, the value of `value` keyed by the value of `key` (in lower case when `lowerKey`);
+// the first record of a key counts, as in the program's scan.
 QHash<QString, QString> recordPairs(const QString& path, int recordSize, Tavrel::lexicon::TextField key,
                                     Tavrel::lexicon::TextField value, bool lowerKey) {
   const QByteArray bytes = readAll(path);
@@ -92,10 +93,7 @@ QHash<QString, QString> dictionaryValues(const QString& path) {
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const qsizetype eq = lines[i].indexOf(u'=');
     if (eq <= 0) continue;
-    QString value = lines[i].sliced(eq + 1).trimmed();
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
-      value = value.sliced(1, value.size() - 2);
-    values.insert(lines[i].first(eq).toLower(), value);
+    values.insert(lines[i].first(eq).toLower(), unquotedIniValue(lines[i].sliced(eq + 1).trimmed()));
   }
   return values;
 }
