@@ -1,8 +1,15 @@
 #include "platform/ProfileString.h"
 
+#include "platform/CodePage.h"
+#include "platform/ProfileScan.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <optional>
 
 namespace {
 
@@ -129,6 +136,131 @@ TEST(ProfileString, AcceptsBackslashesInTheFilePath) {
   char buffer[255];
   platform::GetPrivateProfileStringA("s", "k", "d", buffer, 255, (dir.path() + "\\sub\\x.ini").toUtf8());
   EXPECT_STREQ(buffer, "v");
+}
+
+// The scan looks for the key's bytes anywhere and then checks where they stand; these are the
+// places where bytes of the key stand but do not make the key.
+TEST(ProfileScan, FindsTheKeyOnlyWhereItBeginsALineOfTheSection) {
+  const QByteArray text =
+      "k=before any section\r\n"
+      "[other]\r\nk=in another section\r\n"
+      "[s]k=on the header line\r\n"
+      "xk=k\r\n"                 // the key at the end of another name and as a value
+      "kk=longer name\r\n"
+      "x=k=\r\n"
+      "  k  = \t found \r\n"
+      "k=second\r\n"
+      "[later]\r\nlast=at the very end";
+  struct Case {
+    const char* section;
+    const char* key;
+    std::optional<QByteArray> expected;
+  } const cases[] = {
+      {"s", "k", "found"},
+      {"s", "K", "found"},
+      {"other", "k", "in another section"},
+      {"s", "kk", "longer name"},
+      {"s", "xk", "k"},
+      {"s", "x", "k="},
+      {"later", "last", "at the very end"},  // the key at the end of the text, no line break
+      {"s", "last", std::nullopt},           // the key in a later section
+      {"later", "k", std::nullopt},
+      {"s", "", std::nullopt},
+      {"s", "k=", std::nullopt},             // no name holds "="
+      {"s", "[s]k", std::nullopt},           // a header is no key
+      {"missing", "k", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::findProfileValue(text, c.section, c.key), c.expected) << c.section << "/" << c.key;
+}
+
+TEST(ProfileScan, KeyAtTheStartOfTheTextAndSectionsAfterValuesWithBrackets) {
+  EXPECT_EQ(platform::findProfileValue("[s]\nk=v", "s", "k"), QByteArray("v"));
+  EXPECT_EQ(platform::findProfileValue("  [s]  \rk=v\r", "s", "k"), QByteArray("v"));
+  // A "[" inside a value opens no section; one at the start of a line does, even with blanks.
+  const QByteArray text = "[s]\na=see [t] below\n [b\nk=after a header without its bracket\n";
+  EXPECT_EQ(platform::findProfileValue(text, "s", "a"), QByteArray("see [t] below"));
+  EXPECT_EQ(platform::findProfileValue(text, "s", "k"), std::nullopt);
+  EXPECT_EQ(platform::findProfileValue("", "s", "k"), std::nullopt);
+}
+
+// The INI rules as a plain line-by-line reader states them: the reference for the scan.
+std::optional<QByteArray> referenceValue(const QByteArray& text, QByteArray section, QByteArray key) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto trim = [&](QByteArray s) {
+    while (!s.isEmpty() && isBlank(s.front())) s.remove(0, 1);
+    while (!s.isEmpty() && isBlank(s.back())) s.chop(1);
+    return s;
+  };
+  const auto same = [](const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+      if (platform::isLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+        if (a.mid(i, 2) != b.mid(i, 2)) return false;
+        ++i;
+      } else if (QByteArray(1, a[i]).toLower() != QByteArray(1, b[i]).toLower()) {
+        return false;
+      }
+    }
+    return true;
+  };
+  section = trim(section);
+  key = trim(key);
+  QList<QByteArray> lines;
+  QByteArray line;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      line += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.append(std::exchange(line, {}));
+  }
+  lines.append(line);
+  bool inSection = false;
+  for (const QByteArray& raw : lines) {
+    const QByteArray l = trim(raw);
+    if (l.startsWith('[')) {
+      if (inSection) return std::nullopt;
+      const qsizetype close = l.lastIndexOf(']');
+      inSection = close > 0 && same(trim(l.mid(1, close - 1)), section);
+    } else if (inSection && l.contains('=') && !key.isEmpty() && same(trim(l.left(l.indexOf('='))), key)) {
+      QByteArray value = trim(l.mid(l.indexOf('=') + 1));
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+// Random texts built from the bytes that matter (line ends, blanks, brackets, "=", letters of
+// either case, double-byte characters whose trail byte is a letter) against the reference.
+TEST(ProfileScan, AgreesWithALineByLineReaderOnRandomTexts) {
+  const QList<QByteArray> pieces = {"\r", "\n", "\r\n", " ", "\t", "[", "]", "=", "\"", "a", "A", "b", "B",
+                                    "\xB0\x41", "\xB0\x61", "\xD6\xD0", "\xB0", "[s]", "[S]\n", "\na=", "\nab="};
+  const QList<QByteArray> names = {"a", "A", "ab", "aB", "b", "\xB0\x41", "\xB0\x61", "\xD6\xD0" "a", "s", "S", " a "};
+  QRandomGenerator random(17);
+  for (int round = 0; round < 20000; ++round) {
+    QByteArray text;
+    for (int n = random.bounded(40); n > 0; --n) text += pieces[random.bounded(pieces.size())];
+    const QByteArray section = names[random.bounded(names.size())];
+    const QByteArray key = names[random.bounded(names.size())];
+    ASSERT_EQ(platform::findProfileValue(text, section, key), referenceValue(text, section, key))
+        << "text " << text.toHex().toStdString() << " section " << section.toStdString() << " key "
+        << key.toStdString();
+  }
+}
+
+TEST(ProfileString, ReadsAFileThatChangedSinceTheLastLookUpAfresh) {
+  Reader ini("[s]\nk=old\n");
+  EXPECT_EQ(ini.read("s", "k"), "old");
+  ini.dir.write("t.ini", "[s]\nk=new\n");  // the same size
+  EXPECT_EQ(ini.read("s", "k"), "new");
+  ini.dir.write("t.ini", "[s]\nj=other\n");
+  EXPECT_EQ(ini.read("s", "k"), "dflt");
+  QFile::remove(QString::fromUtf8(ini.file));
+  EXPECT_EQ(ini.read("s", "j"), "dflt");
 }
 
 }  // namespace
