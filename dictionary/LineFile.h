@@ -1,6 +1,7 @@
 #pragma once
 // Reading the dictionary's line file: line by line from the first to the last.
 #include "platform/Events.h"
+#include "platform/MappedFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,9 +10,6 @@
 #include <optional>
 
 namespace Tavrel::lexicon {
-
-// The whole file, or nothing when it cannot be opened (it then reads as empty).
-QByteArray readWholeFile(const QString& path);
 
 // Calls `visit` with each line of `text` in turn (a line ends at CR or CR LF, the end marker not
 // part of it; a lone LF stays inside the line) until it returns true.
@@ -29,11 +27,13 @@ void forEachLine(QByteArrayView text, Visit&& visit) {
 }
 
 // The first line of the file for which `passes` is true, yielding to the event loop after each
-// line that does not pass; nothing when no line passes. The file is read at once and closed
-// before the scan.
+// line that does not pass; nothing when no line passes. The lines are read in place from the
+// mapped file; a file that cannot be opened reads as empty.
 template <typename Test>
 std::optional<QByteArray> findLine(const QString& path, Test&& passes) {
-  const QByteArray text = readWholeFile(path);
+  const platform::MappedFile file(path);
+  const QByteArrayView text = file.bytes();
+  file.prepare(0, text.size());
   std::optional<QByteArray> found;
   forEachLine(text, [&](QByteArrayView line) {
     if (passes(line)) {

@@ -3,9 +3,9 @@
 // and the values of their text fields.
 #include "dictionary/LexiconLayout.h"
 #include "platform/Events.h"
+#include "platform/MappedFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -13,27 +13,22 @@
 
 namespace Tavrel::lexicon {
 
-// Hands out the whole records of a file one by one, reading large blocks at a time. A file that
+// Hands out the whole records of a file one by one, straight from the mapped file. A file that
 // cannot be opened has no records; a trailing part shorter than a record is not a record. The
-// file is closed when the reader goes.
+// file is let go when the reader goes.
 class RecordReader {
  public:
   RecordReader(const QString& path, int recordSize);
-  ~RecordReader();
-  RecordReader(const RecordReader&) = delete;
-  RecordReader& operator=(const RecordReader&) = delete;
 
-  // The next record (recordSize bytes, valid until the next call), or nullptr at the end.
+  // The next record (recordSize bytes, valid while the reader lives), or nullptr at the end.
   const char* next();
 
  private:
-  bool refill();
-
-  QFile file_;
-  int recordSize_;
-  QByteArray block_;
-  qsizetype filled_ = 0;
+  platform::MappedFile file_;
+  qsizetype recordSize_;
   qsizetype position_ = 0;
+  qsizetype preparedEnd_ = 0;
+  qsizetype prepareStep_;
 };
 
 // The first record of the file for which `passes` is true, yielding to the event loop after each

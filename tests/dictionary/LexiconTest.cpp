@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <utility>
+
 namespace {
 
 using namespace Tavrel::lexicon;
@@ -95,6 +99,40 @@ TEST(RecordFile, EmptyMissingAndShortFilesHoldNoRecord) {
   EXPECT_FALSE(findWord(dir.write("short", apple.left(WordRecord::kSize - 1)), QStringLiteral("苹果")));
   const QString path = dir.write("partial", wordRecord("x", "", "") + apple + apple.left(100));
   EXPECT_TRUE(findWord(path, QStringLiteral("苹果")));
+}
+
+// Nothing of a file is kept between look-ups: each reads the file as it is at that moment.
+TEST(RecordFile, EachLookUpReadsTheFileAsItIsNow) {
+  TempDir dir;
+  const QString path = dir.write("Base2.lxd", wordRecord("苹果", "old", ""));
+  EXPECT_EQ(findWord(path, QStringLiteral("苹果"))->explanation, "old");
+  dir.write("Base2.lxd", wordRecord("苹果", "new", ""));  // the same size
+  EXPECT_EQ(findWord(path, QStringLiteral("苹果"))->explanation, "new");
+  dir.write("Base2.lxd", wordRecord("香蕉", "", "") + wordRecord("苹果", "later", ""));
+  EXPECT_EQ(findWord(path, QStringLiteral("苹果"))->explanation, "later");
+  QFile::remove(path);
+  EXPECT_FALSE(findWord(path, QStringLiteral("苹果")));
+
+  const QString lines = dir.write("Base1.lxd", platform::toAnsi(u"中=4|1|丨|khk|zhōng\r\n"));
+  EXPECT_TRUE(findCharacter(lines, fixedText(QStringLiteral("中"))));
+  dir.write("Base1.lxd", platform::toAnsi(u"国=8|3|囗|lgyi|guó\r\n"));
+  EXPECT_FALSE(findCharacter(lines, fixedText(QStringLiteral("中"))));
+}
+
+// Another program may cut a file short while a scan waits in a yield (a message box of another
+// look-up can keep it there for long): the scan goes on over zeros and finds nothing there.
+TEST(RecordFile, AFileCutShortDuringTheScanEndsItQuietly) {
+  TempDir dir;
+  QByteArray records;
+  for (int i = 0; i < 200; ++i) records += wordRecord("香蕉", "", "");
+  const QString path = dir.write("Base2.lxd", records + wordRecord("苹果", "fruit", ""));
+  bool cut = false;
+  platform::setYieldHook([&] {
+    if (!std::exchange(cut, true)) QFile(path).resize(WordRecord::kSize);
+  });
+  EXPECT_FALSE(findWord(path, QStringLiteral("苹果")));
+  platform::setYieldHook(nullptr);
+  EXPECT_TRUE(cut);
 }
 
 TEST(WordLexicon, MatchesTheWholeTrimmedWordExactly) {
