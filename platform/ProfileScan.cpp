@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -63,15 +68,40 @@ const char* endOfLine(const char* p, const char* end) {
   return p;
 }
 
+#if defined(__SSE2__)
+// The places among the sixteen bytes at `p` that hold a "[" right after a control byte or a blank
+// (a line end among them): the only places where a section can begin.
+unsigned headerCandidates(const char* p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+  const __m128i open = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('['));
+  const __m128i lowBefore = _mm_cmpeq_epi8(_mm_min_epu8(before, _mm_set1_epi8(' ')), before);
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(open, lowBefore)));
+}
+#endif
+
 // The first "[" in [from, end) that opens a section (the first non-blank byte of its line), or
-// `end` when there is none.
+// `end` when there is none. Values may hold many a "[" (a reading in brackets after each "="), so
+// the bytes are taken sixteen at a time and only a "[" after a line end or a blank is looked at.
 const char* nextHeader(const char* textBegin, const char* from, const char* end) {
-  while (from < end) {
-    const auto* open = static_cast<const char*>(std::memchr(from, '[', end - from));
-    if (!open) break;
-    if (beginsLine(textBegin, open)) return open;
-    from = open + 1;
+  const char* p = from;
+  if (p == textBegin && p < end) {
+    if (*p == '[') return p;
+    ++p;
   }
+#if defined(__SSE2__)
+  for (; end - p >= 64; p += 64) {
+    std::uint64_t candidates = headerCandidates(p) | std::uint64_t(headerCandidates(p + 16)) << 16 |
+                               std::uint64_t(headerCandidates(p + 32)) << 32 |
+                               std::uint64_t(headerCandidates(p + 48)) << 48;
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const char* at = p + __builtin_ctzll(candidates);
+      if (beginsLine(textBegin, at)) return at;
+    }
+  }
+#endif
+  for (; p < end; ++p)
+    if (*p == '[' && beginsLine(textBegin, p)) return p;
   return end;
 }
 
