@@ -10,6 +10,11 @@ namespace {
 constexpr qsizetype kFirstPrepareBytes = 64 << 10;
 constexpr qsizetype kLargestPrepareBytes = 4 << 20;
 
+// The scans read the start of each record. Asking for the start of a record this many records
+// ahead lets the memory fetch it while the records before it are tested; without it each record
+// waits for its own fetch, since the yield after a record lets nothing run ahead of it.
+constexpr qsizetype kRecordsAhead = 8;
+
 }  // namespace
 
 RecordReader::RecordReader(const QString& path, int recordSize)
@@ -24,6 +29,11 @@ const char* RecordReader::next() {
     prepareStep_ = qMin(prepareStep_ * 2, kLargestPrepareBytes);
   }
   const char* record = bytes.data() + position_;
+  const qsizetype ahead = position_ + kRecordsAhead * recordSize_;
+  if (ahead + recordSize_ <= bytes.size()) {
+    __builtin_prefetch(bytes.data() + ahead);
+    __builtin_prefetch(bytes.data() + ahead + 63);  // a field at the start may cross a cache line
+  }
   position_ += recordSize_;
   return record;
 }
