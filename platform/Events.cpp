@@ -1,16 +1,25 @@
 #include "Events.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
 constexpr qint64 kYieldIntervalMs = 4;
+
+// Milliseconds of the coarse monotonic clock. A scan yields after every entry, a hundred thousand
+// times a second; the coarse clock is read from memory in a few nanoseconds, where the precise one
+// costs ten times as much. Its steps of a few milliseconds at most are fine for a throttle.
+qint64 coarseNowMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 std::function<void()>& yieldHook() {
   static std::function<void()> hook;
@@ -26,10 +35,11 @@ std::function<void(int)>& endHook() {
 
 void DoEvents() {
   if (yieldHook()) yieldHook()();
-  static QElapsedTimer sinceLast;
-  if (sinceLast.isValid() && sinceLast.elapsed() < kYieldIntervalMs) return;
+  static qint64 lastMs = -kYieldIntervalMs;
+  const qint64 nowMs = coarseNowMs();
+  if (nowMs - lastMs < kYieldIntervalMs) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  sinceLast.start();
+  lastMs = coarseNowMs();
 }
 
 void EndProgram(int exitCode) {
