@@ -1,14 +1,25 @@
-// Generates the five lexicons at their real size, then times a look-up that finds nothing (a
-// full scan) in each through the code the search handlers use, next to `grep -c -F` of the same
-// word over the same file in the same run. Prints the median of several runs and the ratios.
-// Goals: record files at most 1.0 x grep; character and Chinese-to-English look-ups at most 2 ms.
+// The look-ups of the five lexicon files through the code the search handlers use, next to grep
+// over the same file in the same run, with the ratios and the goals:
+//   - each file: an entry found near the start, one found near the end, and one not found;
+//   - the word file copied 1, 4 and 16 times over: the cost of a miss per megabyte.
+// Each figure is a median of several runs, of the time that passed (on which the goals are judged)
+// and of the processor time (beside it, for a machine that other work keeps busy).
+// grep runs with LC_ALL=C (in a UTF-8 locale a pattern of code-page bytes can cost it a hundred
+// times more) and with -m 1, so that it too stops at its first match.
+//   bench_lexicon_lookup            the files of the build's runtime folder (after `make data`)
+//   bench_lexicon_lookup FOLDER     the files of FOLDER/Data
+//   bench_lexicon_lookup --synthetic  generated files of about the real size
 #include "dictionary/Lexicon.h"
 #include "dictionary/LexiconLayout.h"
+#include "dictionary/RecordFile.h"
 #include "platform/CodePage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -17,13 +28,22 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
 using namespace Tavrel::lexicon;
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
+constexpr double kRecordGoalRatio = 0.2;
+constexpr double kDictionaryGoalRatio = 0.15;
+constexpr double kDictionaryGoalMs = 2.0;
+
+// ---- Generated lexicons of about the real size, for machines without the data ----
 
 QRandomGenerator rng(20240601);
 
@@ -57,136 +77,351 @@ void putText(QByteArray& record, TextField field, const QByteArray& bytes) {
   putInt32(record.data() + field.lengthOffset(), static_cast<std::int32_t>(platform::fromAnsi(cut).size()));
 }
 
-QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
-  const QString path = dir.filePath(QString::fromLatin1(name));
+void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::exit(1);
-  return path;
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::exit(1);
+  }
 }
 
-QByteArray base1(int lines) {
-  QByteArray text;
-  for (int i = 0; i < lines; ++i)
-    text += randomHanzi() + "=" + QByteArray::number(1 + rng.bounded(30)) + "|" + QByteArray::number(1 + rng.bounded(17)) +
-            "|" + randomHanzi() + "|" + randomLatin(4) + "|" + randomLatin(5) + "\r\n";
-  return text;
-}
-
-QByteArray base2(int records) {
-  QByteArray file;
-  file.reserve(qsizetype(records) * WordRecord::kSize);
-  for (int i = 0; i < records; ++i) {
+void generateLexicons(const QDir& data) {
+  QByteArray base1, base2, base3, base4 = "[Dictionary]\r\n", base5;
+  for (int i = 0; i < 8000; ++i)
+    base1 += randomHanzi() + "=" + QByteArray::number(1 + rng.bounded(30)) + "|" + QByteArray::number(1 + rng.bounded(17)) +
+             "|" + randomHanzi() + "|" + randomLatin(4) + "|" + randomLatin(5) + "\r\n";
+  for (int i = 0; i < 120000; ++i) {
     QByteArray r(WordRecord::kSize, '\0');
     putText(r, WordRecord::Word, randomHanziText(2 + rng.bounded(3)));
     putText(r, WordRecord::Explanation, randomHanziText(40 + rng.bounded(200)));
     putText(r, WordRecord::Pinyin, randomLatin(12));
-    file += r;
+    base2 += r;
   }
-  return file;
-}
-
-QByteArray base3(int records) {
-  QByteArray file;
-  file.reserve(qsizetype(records) * EnglishRecord::kSize);
-  for (int i = 0; i < records; ++i) {
+  for (int i = 0; i < 40000; ++i) {
     QByteArray r(EnglishRecord::kSize, '\0');
     putText(r, EnglishRecord::Word, randomLatin(3 + rng.bounded(10)));
     putText(r, EnglishRecord::Text3, randomHanziText(20) + "\\" + randomHanziText(20));
     putText(r, EnglishRecord::Text2, "[" + randomLatin(8) + "]");
     putText(r, EnglishRecord::Text4, randomHanziText(100));
-    file += r;
+    base3 += r;
   }
-  return file;
-}
-
-QByteArray base5(int records) {
-  QByteArray file;
-  file.reserve(qsizetype(records) * ExplanationRecord::kSize);
-  for (int i = 0; i < records; ++i) {
+  for (int i = 0; i < 125000; ++i)
+    base4 += randomHanziText(2 + rng.bounded(3)) + "=" + randomLatin(6) + " " + randomLatin(5) + "|" + randomLatin(8) + "\r\n";
+  for (int i = 0; i < 8000; ++i) {
     QByteArray r(ExplanationRecord::kSize, '\0');
     const QByteArray c = randomHanzi();
     putInt32(r.data(), CharCodeOf(static_cast<unsigned char>(c[0]), 2, static_cast<unsigned char>(c[1])));
     putText(r, ExplanationRecord::Explanation, randomHanziText(300));
-    file += r;
+    base5 += r;
   }
-  return file;
+  writeFile(data.filePath("Base1.lxd"), base1);
+  writeFile(data.filePath("Base2.lxd"), base2);
+  writeFile(data.filePath("Base3.lxd"), base3);
+  writeFile(data.filePath("Base4.lxd"), base4);
+  writeFile(data.filePath("Base5.lxd"), base5);
 }
 
-QByteArray base4(int keys) {
-  QByteArray text = "[Dictionary]\r\n";
-  for (int i = 0; i < keys; ++i)
-    text += randomHanziText(2 + rng.bounded(3)) + "=" + randomLatin(6) + " " + randomLatin(5) + "|" + randomLatin(8) + "\r\n";
-  return text;
+// ---- Search texts taken from the files themselves ----
+
+// The entries of a file in order, each with the text a user types to find it and the bytes grep
+// looks for; an entry counts once, at its first place (a later one is never found).
+struct Entry {
+  QString text;
+  QByteArray pattern;
+};
+
+struct Entries {
+  std::vector<Entry> list;
+  QHash<QString, int> seen;
+
+  void add(const QString& text, const QByteArray& pattern) {
+    if (text.isEmpty() || seen.contains(text)) return;
+    seen.insert(text, int(list.size()));
+    list.push_back({text, pattern});
+  }
+  // The entry at about `fraction` of the way through the file.
+  const Entry& at(double fraction) const { return list[std::min(list.size() - 1, size_t(fraction * list.size()))]; }
+};
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-double medianMs(const std::function<void()>& run) {
-  std::vector<double> times;
+template <typename Each>
+void forEachRecord(const QByteArray& bytes, int size, Each&& each) {
+  for (qsizetype at = 0; at + size <= bytes.size(); at += size) each(bytes.constData() + at);
+}
+
+Entries characterEntries(const QString& path) {
+  Entries entries;
+  for (const QByteArray& line : readAll(path).split('\n')) {
+    const QString text = platform::fromAnsi(line);
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals == 1 && text.count(u'|') >= 4) entries.add(text.left(1), platform::toAnsi(text.left(2)));
+  }
+  return entries;
+}
+
+Entries wordEntries(const QString& path) {
+  Entries entries;
+  forEachRecord(readAll(path), WordRecord::kSize, [&](const char* r) {
+    const QString word = fieldValue(r, WordRecord::Word).trimmed();
+    entries.add(word, platform::toAnsi(word));
+  });
+  return entries;
+}
+
+Entries englishEntries(const QString& path) {
+  Entries entries;
+  forEachRecord(readAll(path), EnglishRecord::kSize, [&](const char* r) {
+    const QString word = fieldValue(r, EnglishRecord::Word).trimmed();
+    entries.add(word.toUpper(), platform::toAnsi(word));
+  });
+  return entries;
+}
+
+Entries explanationEntries(const QString& path) {
+  Entries entries;
+  forEachRecord(readAll(path), ExplanationRecord::kSize, [&](const char* r) {
+    const auto code = static_cast<std::uint16_t>(readInt32(r + ExplanationRecord::kCharCodeOffset));
+    const char bytes[2] = {char(code >> 8), char(code & 0xFF)};
+    const QString character = platform::fromAnsi(QByteArray(bytes, 2));
+    if (character.size() == 1) entries.add(character, QByteArray(r, 4));
+  });
+  return entries;
+}
+
+Entries dictionaryEntries(const QString& path) {
+  Entries entries;
+  for (QByteArray line : readAll(path).split('\n')) {
+    line = line.trimmed();
+    const qsizetype equals = line.indexOf('=');
+    if (line.startsWith('[') || equals <= 0 || line.mid(equals + 1).trimmed().isEmpty()) continue;
+    const QString key = platform::fromAnsi(line.left(equals)).trimmed();
+    if (key.contains(u' ')) continue;
+    entries.add(key, line.left(equals + 1));
+  }
+  return entries;
+}
+
+// A character of the code page that `entries` do not hold.
+QString missingCharacter(const Entries& entries) {
+  for (int lead = 0x81; lead <= 0xFE; ++lead)
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      const char bytes[2] = {char(lead), char(trail)};
+      const QString c = platform::fromAnsi(QByteArray(bytes, 2));
+      if (c.size() == 1 && c[0] != QChar(0xFFFD) && !entries.seen.contains(c)) return c;
+    }
+  return {};
+}
+
+// The four bytes of a character's CharCode, as an explanation record holds them.
+QByteArray charCodePattern(const QString& character) {
+  const QByteArray bytes = platform::toAnsi(character);
+  char code[4];
+  putInt32(code, CharCodeOf(static_cast<unsigned char>(bytes[0]), int(bytes.size()), static_cast<unsigned char>(bytes.size() > 1 ? bytes[1] : 0)));
+  return QByteArray(code, 4);
+}
+
+// ---- Timing ----
+
+// A median of several runs: the time that passed, and the processor time that the work took
+// (the figure to read when other programs load the machine).
+struct Timing {
+  double wallMs = 0;
+  double cpuMs = 0;
+};
+
+double threadCpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Processor time of the children that have ended so far.
+double childrenCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+Timing measure(const std::function<void()>& run, const std::function<double()>& cpuClock) {
+  std::vector<double> wall, cpu;
   for (int i = 0; i < kRuns; ++i) {
+    const double cpuBefore = cpuClock();
     QElapsedTimer timer;
     timer.start();
     run();
-    times.push_back(timer.nsecsElapsed() / 1e6);
+    wall.push_back(timer.nsecsElapsed() / 1e6);
+    cpu.push_back(cpuClock() - cpuBefore);
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return {median(wall), median(cpu)};
 }
 
-// grep -c -F of `pattern` (code-page bytes, given through a pattern file) over `path`.
-double grepMs(const QTemporaryDir& dir, const QString& path, const QByteArray& pattern) {
-  const QString patternFile = writeFile(dir, "pattern", pattern + "\n");
-  return medianMs([&] {
-    QProcess grep;
-    grep.start("grep", {"-c", "-F", "-f", patternFile, path});
-    grep.waitForFinished(-1);
-  });
+// grep -c -m 1 -F of `pattern` (code-page bytes, given through a pattern file) over `path`.
+Timing grepTiming(const QTemporaryDir& work, const QString& path, const QByteArray& pattern) {
+  const QString patternFile = work.filePath("pattern");
+  writeFile(patternFile, pattern + "\n");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C");
+  return measure(
+      [&] {
+        QProcess grep;
+        grep.setProcessEnvironment(env);
+        grep.start("grep", {"-c", "-m", "1", "-F", "-f", patternFile, path});
+        grep.waitForFinished(-1);
+      },
+      childrenCpuMs);
 }
 
-// The time of starting a process that does nothing, part of every grep measurement.
-double processStartMs() {
-  return medianMs([] {
-    QProcess idle;
-    idle.start("true", {});
-    idle.waitForFinished(-1);
-  });
+Timing processStart() {
+  return measure(
+      [] {
+        QProcess idle;
+        idle.start("true", {});
+        idle.waitForFinished(-1);
+      },
+      childrenCpuMs);
 }
 
-void report(const char* name, double ms, double grep, const char* goal) {
-  std::printf("%-34s %8.2f ms   grep -c -F %8.2f ms   ratio %5.2f x   goal %s\n", name, ms, grep, ms / grep, goal);
+bool allGoalsMet = true;
+bool allAnswersRight = true;
+
+// Goals are judged on the time that passed; the processor times stand beside.
+void report(const QString& name, Timing ours, Timing grep, double goalRatio, std::optional<double> goalMs = {}) {
+  const double ratio = ours.wallMs / grep.wallMs;
+  const bool met = ratio <= goalRatio && (!goalMs || ours.wallMs <= *goalMs);
+  allGoalsMet &= met;
+  const QString goal = QStringLiteral("<= %1 x").arg(goalRatio) + (goalMs ? QStringLiteral(", <= %1 ms").arg(*goalMs) : QString());
+  std::printf("%-46s %8.3f ms  grep %7.2f ms  ratio %5.3f x  %-18s %-6s | cpu %7.3f / %6.2f ms = %5.3f x\n",
+              qPrintable(name), ours.wallMs, grep.wallMs, ratio, qPrintable(goal), met ? "met" : "MISSED", ours.cpuMs,
+              grep.cpuMs, ours.cpuMs / grep.cpuMs);
+}
+
+// Times a look-up that must answer `expected` every time.
+Timing timeLookUp(const std::function<bool()>& lookUp, bool expected) {
+  return measure([&] { if (lookUp() != expected) allAnswersRight = false; }, threadCpuMs);
+}
+
+struct FileCases {
+  QString label;
+  QString path;
+  Entries entries;
+  std::function<bool(const QString&)> find;  // whether the look-up finds `text`
+  QString missing;
+  QByteArray missingPattern;
+  double goalRatio;
+  std::optional<double> goalMs;
+};
+
+void run(const QTemporaryDir& work, const FileCases& file) {
+  const double mb = QFileInfo(file.path).size() / 1e6;
+  if (file.entries.list.empty()) {
+    std::printf("%s: no entries in %s\n", qPrintable(file.label), qPrintable(file.path));
+    allAnswersRight = false;
+    return;
+  }
+  const auto title = [&](const char* which) {
+    return QStringLiteral("%1 (%2 MB) %3").arg(file.label).arg(mb, 0, 'f', 1).arg(QLatin1String(which));
+  };
+  for (const auto& [which, fraction] : {std::pair{"found near start", 0.0}, std::pair{"found near end", 1.0}}) {
+    const Entry& entry = file.entries.at(fraction);
+    const Timing ours = timeLookUp([&] { return file.find(entry.text); }, true);
+    report(title(which), ours, grepTiming(work, file.path, entry.pattern), file.goalRatio, {});
+  }
+  const Timing ours = timeLookUp([&] { return file.find(file.missing); }, false);
+  report(title("not found"), ours, grepTiming(work, file.path, file.missingPattern), file.goalRatio, file.goalMs);
+}
+
+// Misses in 1, 4 and 16 copies of the word file: the processor time per megabyte should not grow.
+void runScaling(const QTemporaryDir& work, const QString& wordFile, const QString& missing) {
+  const QByteArray once = readAll(wordFile);
+  double perMbOnce = 0;
+  for (int copies : {1, 4, 16}) {
+    const QString path = work.filePath(QStringLiteral("Base2x%1.lxd").arg(copies));
+    {
+      QFile out(path);
+      if (!out.open(QIODevice::WriteOnly)) return;
+      for (int i = 0; i < copies; ++i) out.write(once);
+    }
+    const double mb = once.size() * copies / 1e6;
+    const Timing t = timeLookUp([&] { return findWord(path, missing).has_value(); }, false);
+    const double perMb = t.cpuMs / mb;
+    if (copies == 1) perMbOnce = perMb;
+    const bool linear = perMb <= perMbOnce * 1.1;
+    allGoalsMet &= linear;
+    std::printf("word file x%-2d (%6.0f MB) not found %8.2f ms, cpu %8.2f ms = %6.4f ms/MB, ratio to x1 %4.2f  goal <= 1.1  %s\n",
+                copies, mb, t.wallMs, t.cpuMs, perMb, perMb / perMbOnce, linear ? "met" : "MISSED");
+    QFile::remove(path);
+  }
+}
+
+double loadAverage() {
+  return readAll("/proc/loadavg").split(' ').value(0).toDouble();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
-  std::printf("generating lexicons...\n");
-  const QString p1 = writeFile(dir, "Base1.lxd", base1(8000));
-  const QString p2 = writeFile(dir, "Base2.lxd", base2(120000));
-  const QString p3 = writeFile(dir, "Base3.lxd", base3(40000));
-  const QString p4 = writeFile(dir, "Base4.lxd", base4(125000));
-  const QString p5 = writeFile(dir, "Base5.lxd", base5(8000));
+  QTemporaryDir work;
+  QDir data;
+  const QString argument = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+  if (argument == "--synthetic") {
+    data = QDir(work.path());
+    data.mkdir("Data");
+    data.cd("Data");
+    std::printf("generating lexicons of about the real size...\n");
+    generateLexicons(data);
+  } else {
+    data = QDir((argument.isEmpty() ? QStringLiteral(SUITE_RUNTIME_DIR) : argument) + "/Data");
+    if (!data.exists("Base1.lxd")) {
+      std::fprintf(stderr, "no lexicons in %s: run `make data` first, or pass --synthetic\n", qPrintable(data.path()));
+      return 2;
+    }
+  }
+  const QString base1 = data.filePath("Base1.lxd"), base2 = data.filePath("Base2.lxd"), base3 = data.filePath("Base3.lxd"),
+                base4 = data.filePath("Base4.lxd"), base5 = data.filePath("Base5.lxd");
+  const double loadBefore = loadAverage();
+  std::printf("lexicons in %s; load average %.2f\n", qPrintable(data.path()), loadBefore);
+  const Timing start = processStart();
+  std::printf("starting a process that does nothing: %.2f ms, cpu %.2f ms (part of every grep time)\n\n", start.wallMs,
+              start.cpuMs);
 
-  // Searches that find nothing: 丂 and 丌 lie outside the generated characters.
-  const QString character = QStringLiteral("丂");
-  const QString word = QStringLiteral("丌丂");
-  const QString english = QStringLiteral("Nonexistent");
-  const auto fixed = [&] { return character; };
-  bool anyFound = false;
+  const auto fixed = [](const QString& text) { return std::function<QString()>([text] { return text; }); };
+  const Entries words = wordEntries(base2);
+  const Entries characters = characterEntries(base1);
+  const Entries explanations = explanationEntries(base5);
+  const Entries english = englishEntries(base3);
+  const Entries dictionary = dictionaryEntries(base4);
+  // Misses: a character that the character file does not hold, and a word of it three times over
+  // (the look-ups check that no file holds them).
+  const QString noCharacter = missingCharacter(characters);
+  const QString noWord = noCharacter + noCharacter + noCharacter;
 
-  const double start = processStartMs();
-  std::printf("starting a process that does nothing: %.2f ms (included in every grep time)\n\n", start);
+  const QString noExplanation = missingCharacter(explanations);
+  run(work, {"character, Base1", base1, characters, [&](const QString& t) { return findCharacter(base1, fixed(t)).has_value(); },
+             noCharacter, platform::toAnsi(noCharacter + "="), kRecordGoalRatio, {}});
+  run(work, {"explanation, Base5", base5, explanations, [&](const QString& t) { return findExplanation(base5, fixed(t)).has_value(); },
+             noExplanation, charCodePattern(noExplanation), kRecordGoalRatio, {}});
+  run(work, {"word, Base2", base2, words, [&](const QString& t) { return findWord(base2, t).has_value(); }, noWord,
+             platform::toAnsi(noWord), kRecordGoalRatio, {}});
+  run(work, {"English, Base3", base3, english, [&](const QString& t) { return findEnglish(base3, t).has_value(); },
+             "Zzyzzyvaxq", "Zzyzzyvaxq", kRecordGoalRatio, {}});
+  run(work, {"Chinese-English, Base4", base4, dictionary, [&](const QString& t) { return !findRendering(base4, t).isEmpty(); },
+             noWord, platform::toAnsi(noWord + "="), kDictionaryGoalRatio, kDictionaryGoalMs});
+  std::printf("\n");
+  runScaling(work, base2, noWord);
 
-  const double t1 = medianMs([&] { anyFound |= findCharacter(p1, fixed).has_value(); });
-  report("character, Base1 (8,000 lines)", t1, grepMs(dir, p1, platform::toAnsi(character) + "="), "<= 2 ms");
-  const double t5 = medianMs([&] { anyFound |= findExplanation(p5, fixed).has_value(); });
-  report("explanation, Base5 (8,000 records)", t5, grepMs(dir, p5, platform::toAnsi(character)), "<= 1.0 x grep");
-  const double t2 = medianMs([&] { anyFound |= findWord(p2, word).has_value(); });
-  report("word, Base2 (120,000 records)", t2, grepMs(dir, p2, platform::toAnsi(word)), "<= 1.0 x grep");
-  const double t3 = medianMs([&] { anyFound |= findEnglish(p3, english).has_value(); });
-  report("English, Base3 (40,000 records)", t3, grepMs(dir, p3, english.toLatin1()), "<= 1.0 x grep");
-  const double t4 = medianMs([&] { anyFound |= !findRendering(p4, word).isEmpty(); });
-  report("Chinese-English, Base4 (125,000 keys)", t4, grepMs(dir, p4, platform::toAnsi(word) + "="), "<= 2 ms");
-
-  if (anyFound) std::printf("\nunexpected: a search for a missing entry found one\n");
-  return anyFound ? 1 : 0;
+  std::printf("\nmedians of %d runs; load average %.2f before, %.2f after\n", kRuns, loadBefore, loadAverage());
+  if (!allAnswersRight) std::printf("WRONG ANSWERS: a look-up did not find an entry of the file, or found a missing one\n");
+  std::printf("%s\n", allGoalsMet ? "all goals met" : "some goals MISSED");
+  return allAnswersRight ? 0 : 1;
 }
