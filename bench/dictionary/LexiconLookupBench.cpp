@@ -38,7 +38,7 @@ namespace {
 
 using namespace Tavrel::lexicon;
 
-constexpr int kRuns = 9;
+constexpr int kRuns = 15;
 constexpr double kRecordGoalRatio = 0.2;
 constexpr double kDictionaryGoalRatio = 0.15;
 constexpr double kDictionaryGoalMs = 2.0;
