@@ -2,8 +2,11 @@
 // over the same file in the same run, with the ratios and the goals:
 //   - each file: an entry found near the start, one found near the end, and one not found;
 //   - the word file copied 1, 4 and 16 times over: the cost of a miss per megabyte.
-// Each figure is a median of several runs, of the time that passed (on which the goals are judged)
-// and of the processor time (beside it, for a machine that other work keeps busy).
+// Each figure is a median of several runs: warm (runs straight after one another, as the goals were
+// set) and cold (each run after the processor's caches were filled with other data, as after a
+// user's pause; a file whose touched bytes fit in the last-level cache, which can be hundreds of
+// megabytes, would otherwise answer from it), with the processor time of the cold runs beside (for
+// a machine that other work keeps busy). The scaling is judged on cold processor time.
 // grep runs with LC_ALL=C (in a UTF-8 locale a pattern of code-page bytes can cost it a hundred
 // times more) and with -m 1, so that it too stops at its first match.
 //   bench_lexicon_lookup            the files of the build's runtime folder (after `make data`)
@@ -33,6 +36,7 @@
 
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,11 +230,13 @@ QByteArray charCodePattern(const QString& character) {
 
 // ---- Timing ----
 
-// A median of several runs: the time that passed, and the processor time that the work took
-// (the figure to read when other programs load the machine).
+// Medians of several runs: with the processor's caches filled with other data before each run
+// (cold), the processor time of those runs, and the time that passed in runs straight after one
+// another (warm, as when a user searches again).
 struct Timing {
   double wallMs = 0;
   double cpuMs = 0;
+  double warmMs = 0;
 };
 
 double threadCpuMs() {
@@ -247,14 +253,31 @@ double childrenCpuMs() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// Fills the processor's caches with other data, so that the next run finds none of its file there.
+void evictCaches() {
+  static const QByteArray other = [] {
+    qsizetype lastLevel = 64 << 20;
+    QFile size(QStringLiteral("/sys/devices/system/cpu/cpu0/cache/index3/size"));
+    if (size.open(QIODevice::ReadOnly)) {
+      const QByteArray text = size.readAll().trimmed();
+      const qsizetype kib = text.chopped(1).toLongLong();
+      if (text.endsWith('K') && kib > 0) lastLevel = std::max(lastLevel, kib << 10);
+    }
+    return QByteArray(std::min<qsizetype>(2 * lastLevel, qsizetype(1) << 30), '\1');
+  }();
+  volatile char sink = 0;
+  for (qsizetype i = 0; i < other.size(); i += 64) sink = sink + other[i];
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
 
 Timing measure(const std::function<void()>& run, const std::function<double()>& cpuClock) {
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, warm;
   for (int i = 0; i < kRuns; ++i) {
+    evictCaches();
     const double cpuBefore = cpuClock();
     QElapsedTimer timer;
     timer.start();
@@ -262,7 +285,13 @@ Timing measure(const std::function<void()>& run, const std::function<double()>& 
     wall.push_back(timer.nsecsElapsed() / 1e6);
     cpu.push_back(cpuClock() - cpuBefore);
   }
-  return {median(wall), median(cpu)};
+  for (int i = 0; i < kRuns; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    warm.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  return {median(wall), median(cpu), median(warm)};
 }
 
 // grep -c -m 1 -F of `pattern` (code-page bytes, given through a pattern file) over `path`.
@@ -291,18 +320,25 @@ Timing processStart() {
       childrenCpuMs);
 }
 
-bool allGoalsMet = true;
+bool warmGoalsMet = true;
+bool coldGoalsMet = true;
 bool allAnswersRight = true;
 
-// Goals are judged on the time that passed; the processor times stand beside.
+// The goals are judged twice: on warm runs, as the goals were set, and on cold runs.
+bool meets(double ms, double grepMs, double goalRatio, std::optional<double> goalMs) {
+  return ms / grepMs <= goalRatio && (!goalMs || ms <= *goalMs);
+}
+
 void report(const QString& name, Timing ours, Timing grep, double goalRatio, std::optional<double> goalMs = {}) {
-  const double ratio = ours.wallMs / grep.wallMs;
-  const bool met = ratio <= goalRatio && (!goalMs || ours.wallMs <= *goalMs);
-  allGoalsMet &= met;
+  const bool warmMet = meets(ours.warmMs, grep.warmMs, goalRatio, goalMs);
+  const bool coldMet = meets(ours.wallMs, grep.wallMs, goalRatio, goalMs);
+  warmGoalsMet &= warmMet;
+  coldGoalsMet &= coldMet;
   const QString goal = QStringLiteral("<= %1 x").arg(goalRatio) + (goalMs ? QStringLiteral(", <= %1 ms").arg(*goalMs) : QString());
-  std::printf("%-46s %8.3f ms  grep %7.2f ms  ratio %5.3f x  %-18s %-6s | cpu %7.3f / %6.2f ms = %5.3f x\n",
-              qPrintable(name), ours.wallMs, grep.wallMs, ratio, qPrintable(goal), met ? "met" : "MISSED", ours.cpuMs,
-              grep.cpuMs, ours.cpuMs / grep.cpuMs);
+  std::printf("%-44s warm %7.3f / %7.2f ms = %5.3f x %-6s | cold %7.3f / %7.2f ms = %5.3f x %-6s | cpu %5.3f x  goal %s\n",
+              qPrintable(name), ours.warmMs, grep.warmMs, ours.warmMs / grep.warmMs, warmMet ? "met" : "MISSED",
+              ours.wallMs, grep.wallMs, ours.wallMs / grep.wallMs, coldMet ? "met" : "MISSED", ours.cpuMs / grep.cpuMs,
+              qPrintable(goal));
 }
 
 // Times a look-up that must answer `expected` every time.
@@ -350,15 +386,18 @@ void runScaling(const QTemporaryDir& work, const QString& wordFile, const QStrin
       QFile out(path);
       if (!out.open(QIODevice::WriteOnly)) return;
       for (int i = 0; i < copies; ++i) out.write(once);
+      out.flush();
+      ::fsync(out.handle());  // no write-back running during the measurement
     }
     const double mb = once.size() * copies / 1e6;
     const Timing t = timeLookUp([&] { return findWord(path, missing).has_value(); }, false);
     const double perMb = t.cpuMs / mb;
     if (copies == 1) perMbOnce = perMb;
     const bool linear = perMb <= perMbOnce * 1.1;
-    allGoalsMet &= linear;
-    std::printf("word file x%-2d (%6.0f MB) not found %8.2f ms, cpu %8.2f ms = %6.4f ms/MB, ratio to x1 %4.2f  goal <= 1.1  %s\n",
-                copies, mb, t.wallMs, t.cpuMs, perMb, perMb / perMbOnce, linear ? "met" : "MISSED");
+    coldGoalsMet &= linear;
+    std::printf("word file x%-2d (%6.0f MB) not found %8.2f ms, cpu %8.2f ms = %6.4f ms/MB, ratio to x1 %4.2f  goal <= 1.1  %s"
+                "  (warm %.2f ms)\n",
+                copies, mb, t.wallMs, t.cpuMs, perMb, perMb / perMbOnce, linear ? "met" : "MISSED", t.warmMs);
     QFile::remove(path);
   }
 }
@@ -422,6 +461,7 @@ int main(int argc, char** argv) {
 
   std::printf("\nmedians of %d runs; load average %.2f before, %.2f after\n", kRuns, loadBefore, loadAverage());
   if (!allAnswersRight) std::printf("WRONG ANSWERS: a look-up did not find an entry of the file, or found a missing one\n");
-  std::printf("%s\n", allGoalsMet ? "all goals met" : "some goals MISSED");
+  std::printf("look-ups against grep (ours / grep ms): warm goals %s; cold goals and scaling %s\n",
+              warmGoalsMet ? "all met" : "some MISSED", coldGoalsMet ? "all met" : "some MISSED");
   return allAnswersRight ? 0 : 1;
 }
