@@ -235,13 +235,16 @@ std::optional<QByteArray> referenceValue(const QByteArray& text, QByteArray sect
 }
 
 // Random texts built from the bytes that matter (line ends, blanks, brackets, "=", letters of
-// either case, double-byte characters whose trail byte is a letter) against the reference.
+// either case, double-byte characters whose trail byte is a letter, long runs) against the
+// reference.
 TEST(ProfileScan, AgreesWithALineByLineReaderOnRandomTexts) {
   const QList<QByteArray> pieces = {"\r", "\n", "\r\n", " ", "\t", "[", "]", "=", "\"", "a", "A", "b", "B",
-                                    "\xB0\x41", "\xB0\x61", "\xD6\xD0", "\xB0", "[s]", "[S]\n", "\na=", "\nab="};
+                                    "\xB0\x41", "\xB0\x61", "\xD6\xD0", "\xB0", "[s]", "[S]\n", "\na=", "\nab=",
+                                    // long runs, so that sections begin anywhere in the blocks the scan reads at once
+                                    QByteArray(61, 'x'), "=[" + QByteArray(70, 'y') + "]", "\n \t[s]\n"};
   const QList<QByteArray> names = {"a", "A", "ab", "aB", "b", "\xB0\x41", "\xB0\x61", "\xD6\xD0" "a", "s", "S", " a "};
   QRandomGenerator random(17);
-  for (int round = 0; round < 20000; ++round) {
+  for (int round = 0; round < 30000; ++round) {
     QByteArray text;
     for (int n = random.bounded(40); n > 0; --n) text += pieces[random.bounded(pieces.size())];
     const QByteArray section = names[random.bounded(names.size())];
