@@ -103,22 +103,34 @@ MappedFile::MappedFile(const QString& path) {
       if (registerRange(begin, begin + roundedToPages(static_cast<std::uintptr_t>(info.st_size)))) {
         data_ = static_cast<const char*>(at);
         size_ = static_cast<qsizetype>(info.st_size);
+        mapped_ = true;
       } else {
         ::munmap(at, static_cast<size_t>(info.st_size));
       }
     }
+    if (!mapped_) readCopy(fd);
   }
   ::close(fd);
 }
 
+// Without a mapping (every watched slot taken, or a file system that cannot map) the file is read
+// into memory instead, so that it still shows its bytes.
+void MappedFile::readCopy(int fd) {
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return;
+  copy_ = file.readAll();
+  data_ = copy_.constData();
+  size_ = copy_.size();
+}
+
 MappedFile::~MappedFile() {
-  if (!data_) return;
+  if (!mapped_) return;
   unregisterRange(reinterpret_cast<std::uintptr_t>(data_));
   ::munmap(const_cast<char*>(data_), static_cast<size_t>(size_));
 }
 
 void MappedFile::prepare(qsizetype offset, qsizetype length) const {
-  if (!data_ || offset >= size_ || length <= 0) return;
+  if (!mapped_ || offset >= size_ || length <= 0) return;
   const auto start = reinterpret_cast<std::uintptr_t>(data_ + offset) & ~(pageSize() - 1);
   const auto stop = reinterpret_cast<std::uintptr_t>(data_ + std::min(size_, offset + length));
   // Pages of a file that shrank meanwhile are left to the bus-error handler.

@@ -1,5 +1,6 @@
 #pragma once
 // Files mapped read-only into memory, so that a scan reads them in place without copying them.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -8,7 +9,8 @@ namespace platform {
 // A whole file, mapped for the life of the object. A file that cannot be opened or mapped (a
 // missing file, a folder) or that is empty gives no bytes. The mapping shows the file as it was
 // when it was opened; should another program cut the file short meanwhile, the part beyond its new
-// end reads as zero bytes instead of ending the program.
+// end reads as zero bytes instead of ending the program. Where a file cannot be mapped, it is
+// read into memory instead.
 class MappedFile {
  public:
   explicit MappedFile(const QString& path);  // either path separator
@@ -23,8 +25,12 @@ class MappedFile {
   void prepare(qsizetype offset, qsizetype length) const;
 
  private:
+  void readCopy(int fd);
+
   const char* data_ = nullptr;
   qsizetype size_ = 0;
+  bool mapped_ = false;
+  QByteArray copy_;  // the file's bytes when it is not mapped
 };
 
 }  // namespace platform

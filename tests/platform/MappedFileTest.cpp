@@ -49,9 +49,8 @@ TEST(MappedFile, ManyMappingsAtOnce) {
   const QString path = dir.write("f", "data");
   std::vector<std::unique_ptr<platform::MappedFile>> files;
   for (int i = 0; i < 100; ++i) files.push_back(std::make_unique<platform::MappedFile>(path));
-  // Beyond the slots the bus-error guard watches, a file is not mapped and reads as empty.
-  EXPECT_EQ(files.front()->bytes(), QByteArrayView("data"));
-  EXPECT_TRUE(files.back()->bytes().isEmpty());
+  // Beyond the slots the bus-error guard watches, a file is read into memory instead of mapped.
+  for (const auto& file : files) EXPECT_EQ(file->bytes(), QByteArrayView("data"));
   files.clear();
   EXPECT_EQ(platform::MappedFile(path).bytes(), QByteArrayView("data"));
 }
