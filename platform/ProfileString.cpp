@@ -2,9 +2,8 @@
 
 #include "CodePage.h"
 #include "FileSystem.h"
+#include "MappedFile.h"
 #include "ProfileScan.h"
-
-#include <QFile>
 
 #include <cstring>
 
@@ -36,22 +35,9 @@ QByteArrayView withoutByteOrderMark(QByteArrayView text) {
 unsigned GetPrivateProfileStringA(QByteArrayView section, QByteArrayView key,
                                   QByteArrayView defaultValue, char* buffer, unsigned size,
                                   QByteArrayView fileName) {
-  QFile file(nativePath(pathFromBytes(fileName)));
-  if (file.open(QIODevice::ReadOnly)) {
-    // Map the file where possible: the dictionary file is several megabytes.
-    const qint64 length = file.size();
-    const uchar* mapped = length > 0 ? file.map(0, length) : nullptr;
-    QByteArray readAll;
-    QByteArrayView text;
-    if (mapped) {
-      text = withoutByteOrderMark(QByteArrayView(reinterpret_cast<const char*>(mapped), length));
-    } else {
-      readAll = file.readAll();
-      text = withoutByteOrderMark(readAll);
-    }
-    if (auto value = findProfileValue(text, section, key))
-      return copyOut(*value, buffer, size);
-  }
+  const MappedFile file(pathFromBytes(fileName));
+  if (auto value = findProfileValue(withoutByteOrderMark(file.bytes()), section, key))
+    return copyOut(*value, buffer, size);
   QByteArrayView fallback = defaultValue;
   while (!fallback.isEmpty() && fallback.back() == ' ') fallback.chop(1);
   return copyOut(fallback, buffer, size);
