@@ -6,6 +6,7 @@
 #include "dictionary/RecordFile.h"
 #include "platform/App.h"
 #include "platform/CodePage.h"
+#include "platform/Events.h"
 
 namespace Tavrel::lexicon {
 namespace {
@@ -44,8 +45,8 @@ bool isAscii(const QString& text) {
   return true;
 }
 
-// Follows the box's text through a scan: recomputes what the scan compares with only when the
-// text has changed since the last entry.
+// Follows the box's text through a scan: reads it again only after a yield that let other code
+// run, and recomputes what the scan compares with only when the text has changed.
 template <typename Key>
 class FollowedText {
  public:
@@ -53,6 +54,9 @@ class FollowedText {
       : currentText_(currentText), keyOf_(keyOf) {}
 
   const Key& key() {
+    const auto generation = platform::yieldGeneration();
+    if (valid_ && generation == generation_) return key_;
+    generation_ = generation;
     QString text = currentText_();
     if (!valid_ || text != text_) {
       text_ = std::move(text);
@@ -68,6 +72,7 @@ class FollowedText {
   Key (*keyOf_)(const QString&);
   QString text_;
   Key key_{};
+  unsigned long long generation_ = 0;
   bool valid_ = false;
 };
 

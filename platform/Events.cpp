@@ -31,16 +31,27 @@ std::function<void(int)>& endHook() {
   return hook;
 }
 
+unsigned long long& generation() {
+  static unsigned long long count = 0;
+  return count;
+}
+
 }  // namespace
 
 void DoEvents() {
-  if (yieldHook()) yieldHook()();
+  if (yieldHook()) {
+    ++generation();
+    yieldHook()();
+  }
   static qint64 lastMs = -kYieldIntervalMs;
   const qint64 nowMs = coarseNowMs();
   if (nowMs - lastMs < kYieldIntervalMs) return;
+  ++generation();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   lastMs = coarseNowMs();
 }
+
+unsigned long long yieldGeneration() { return generation(); }
 
 void EndProgram(int exitCode) {
   if (endHook()) {

@@ -10,6 +10,10 @@ namespace platform {
 // that interval.
 void DoEvents();
 
+// Counts the DoEvents calls that let other code run (an event pass or the test hook). While it
+// stays the same, nothing but the caller has run, so what the caller read from a window holds.
+unsigned long long yieldGeneration();
+
 // Ends the program at once, wherever it is: no handler, no window teardown.
 [[noreturn]] void EndProgram(int exitCode = 0);
 
