@@ -2,6 +2,8 @@
 
 #include "AccessibleControls.h"
 
+#include "platform/controls/OutOfView.h"
+
 namespace platform::accessibility {
 namespace {
 
@@ -115,6 +117,12 @@ QAccessible::State UserControlAccessible::state() const {
     s.focusable = own.focusable;
     s.checkable = own.checkable;
     s.checked = own.checked;
+  }
+  // A control parked outside its window's client area is neither seen nor reached.
+  if (liesOutsideWindow(widget())) {
+    s.invisible = true;
+    s.offscreen = true;
+    s.focusable = false;
   }
   return s;
 }

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "OutOfView.h"
 #include "platform/Units.h"
 #include "platform/drawing/FontResolver.h"
 
@@ -19,6 +20,7 @@ QHash<const QWidget*, Control*>& controlsByWidget() {
 
 Control::Control(QWidget* widget) : widget_(widget) {
   if (widget) controlsByWidget().insert(widget, this);
+  watchControlsInView();
 }
 
 Control* Control::fromWidget(const QWidget* widget) { return controlsByWidget().value(widget, nullptr); }

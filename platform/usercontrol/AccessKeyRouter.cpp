@@ -2,6 +2,8 @@
 
 #include "HostWidget.h"
 
+#include "platform/controls/OutOfView.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -19,12 +21,13 @@ QChar keyCharacter(const QKeyEvent& event) {
 
 using Host = UserControl::Host;
 
-// The first enabled, visible control of the window that answers `accepts`.
+// The first enabled, visible control of the window that lies in view and answers `accepts`.
 template <typename Accepts>
 Host* findControl(QWidget* window, Accepts accepts) {
   for (QWidget* child : window->findChildren<QWidget*>()) {
     auto* host = dynamic_cast<Host*>(child);
-    if (host && host->control() && host->isEnabled() && host->isVisible() && accepts(*host->control()))
+    if (host && host->control() && host->isEnabled() && host->isVisible() && !liesOutsideWindow(host) &&
+        accepts(*host->control()))
       return host;
   }
   return nullptr;

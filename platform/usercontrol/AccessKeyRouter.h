@@ -1,7 +1,8 @@
 #pragma once
 // Routes access keys to the user controls of the window that has the keyboard: Alt+x to the
 // control whose access keys hold x, x alone while a control that takes no characters has the
-// focus, Enter to the window's default button and Escape to its cancel button.
+// focus, Enter to the window's default button and Escape to its cancel button. Controls parked
+// wholly outside the window's client area take none of these.
 #include <QObject>
 
 namespace platform {

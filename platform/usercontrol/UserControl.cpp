@@ -4,6 +4,7 @@
 #include "HostWidget.h"
 #include "PictureImage.h"
 
+#include "platform/controls/OutOfView.h"
 #include "platform/drawing/Blit.h"
 #include "platform/drawing/Region.h"
 #include "platform/drawing/Shapes.h"
@@ -126,14 +127,13 @@ void UserControl::ReleaseCapture() {
 
 bool UserControl::hasCapture() const { return widget() && QWidget::mouseGrabber() == widget(); }
 
-bool UserControl::canGetFocus() const { return widget() && widget()->focusPolicy() != Qt::NoFocus; }
+bool UserControl::canGetFocus() const { return widget() && focusPolicyInView(widget()) != Qt::NoFocus; }
 
-void UserControl::setCanGetFocus(bool can) {
-  if (widget()) widget()->setFocusPolicy(can ? Qt::StrongFocus : Qt::NoFocus);
-}
+void UserControl::setCanGetFocus(bool can) { setFocusPolicyInView(widget(), can ? Qt::StrongFocus : Qt::NoFocus); }
 
 void UserControl::SetFocus() {
-  if (widget()) widget()->setFocus(Qt::OtherFocusReason);
+  // A control parked out of view takes no focus.
+  if (widget() && !liesOutsideWindow(widget())) widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void UserControl::moveFocus(bool next) {

@@ -55,8 +55,13 @@ TEST_F(WindowAccessibility, ButtonsArePushButtonsNamedByTheirCaptions) {
     EXPECT_EQ(a->role(), QAccessible::Button) << name;
     EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf16(expected)) << name;
     EXPECT_FALSE(a->state().disabled) << name;
-    EXPECT_TRUE(a->state().focusable) << name;
+    // The window opens on the home page: these buttons lie on pages out of view.
+    EXPECT_FALSE(a->state().focusable) << name;
+    EXPECT_TRUE(a->state().invisible) << name;
   }
+  window.controls().find<ctlAeroTab>(QStringLiteral("tabFrame"))->setActiveTab(1);
+  EXPECT_TRUE(accessible(button("cmdSearchText"))->state().focusable);
+  EXPECT_FALSE(accessible(button("cmdSearchText"))->state().invisible);
 
   // A caption changed at run time is what the reader says next; a disabled button says so.
   ctlAButton& search = button("cmdSearchText");
