@@ -82,6 +82,17 @@ void addColumns(platform::ListView* list, const std::array<Column, N>& columns) 
     list->ColumnHeaders().Add(index++, QString::fromLatin1(c.key), LoadResString(c.heading), c.widthTwips);
 }
 
+// Enter in a page's text box presses the page's search button, as a click on it does; nothing
+// happens while the button is disabled (its search is running).
+struct SearchOnEnter {
+  const char* box;
+  const char* button;
+};
+constexpr std::array<SearchOnEnter, 4> kSearchOnEnter = {{{"txtSearchText", "cmdSearchText"},
+                                                          {"txtSearchLexicon", "cmdSearchLexicon"},
+                                                          {"txtEnglishSearch", "cmdSearchEnglish"},
+                                                          {"txtSearchCE", "cmdSearchCE"}}};
+
 void navigate(platform::BrowserPane* pane, const QString& target) {
   if (pane) pane->Navigate(target);
 }
@@ -197,6 +208,15 @@ void frmMain::wireButtons() {
 
   onClick("cmdClearResult", [this] { cmdClearResult_Click(); });
   onClick("cmdClearLexicon", [this] { cmdClearLexicon_Click(); });
+
+  for (const SearchOnEnter& pair : kSearchOnEnter) {
+    auto* box = find<platform::TextBox>(c, pair.box);
+    auto* button = find<ctlAButton>(c, pair.button);
+    if (!box || !button) continue;
+    box->setEnterHandler([button] {
+      if (button->Enabled() && button->events.Click) button->events.Click();
+    });
+  }
 }
 
 }  // namespace Tavrel

@@ -1,5 +1,6 @@
 #include "TextBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace platform {
@@ -19,6 +20,33 @@ QString withoutSplitPairs(const QString& text) {
   return result;
 }
 
+// Hands Enter pressed in a box to the box's handler before the box sees it. It lives with the
+// box's window, so that the handler goes with it.
+class EnterFilter : public QObject {
+ public:
+  static constexpr const char* kName = "enterFilter";
+
+  explicit EnterFilter(QWidget* box) : QObject(box) {
+    setObjectName(QString::fromLatin1(kName));
+    box->installEventFilter(this);
+  }
+  void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !handler_) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const std::function<void()> handler = handler_;  // the handler may replace itself
+    handler();
+    return true;
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
 }  // namespace
 
 QString cutToLength(const QString& text, int limit) {
@@ -33,6 +61,15 @@ TextBox::TextBox(QWidget* parent) : Control(new QLineEdit(parent)) {
   // Qt cuts typed or pasted text to the limit by units, which can split a surrogate pair at
   // the insertion point; the orphaned half is dropped right after the edit.
   QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { dropSplitPairs(); });
+}
+
+void TextBox::setEnterHandler(std::function<void()> handler) {
+  auto* edit = static_cast<QLineEdit*>(widget());
+  if (!edit) return;
+  auto* filter = static_cast<EnterFilter*>(
+      edit->findChild<QObject*>(QString::fromLatin1(EnterFilter::kName), Qt::FindDirectChildrenOnly));
+  if (!filter) filter = new EnterFilter(edit);
+  filter->setHandler(std::move(handler));
 }
 
 QString TextBox::Text() const {

@@ -3,6 +3,8 @@
 // pasted or set. A character made of a surrogate pair is never split by the limit.
 #include "platform/controls/Control.h"
 
+#include <functional>
+
 namespace platform {
 
 class TextBox : public Control {
@@ -16,6 +18,10 @@ class TextBox : public Control {
   // 0 means no limit of our own.
   int MaxLength() const { return maxLength_; }
   void setMaxLength(int characters);
+
+  // Called when Enter (or the keypad's Enter) is pressed without modifiers in the box; the key
+  // then goes no further. Without a handler the key goes on to the window as before.
+  void setEnterHandler(std::function<void()> handler);
 
  private:
   void dropSplitPairs();

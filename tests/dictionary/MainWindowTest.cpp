@@ -11,6 +11,7 @@
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/OutOfView.h"
 #include "platform/controls/TextBox.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
@@ -71,6 +72,19 @@ class MainWindow : public ::testing::Test {
     QTest::keyClick(button.widget(), Qt::Key_Space);
   }
   static void addRow(ListView& list, const QString& key) { ASSERT_NE(list.ListItems().Add(key, key), nullptr); }
+
+  // Shows page `tab` and puts the keyboard into the control `name` on it.
+  QWidget* focusOn(int tab, const char* name) {
+    control<ctlAeroTab>("tabFrame")->setActiveTab(tab);
+    QWidget* target = window->controls().find<platform::Control>(QString::fromLatin1(name))->widget();
+    QApplication::setActiveWindow(window->form().widget());
+    target->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target; })) << name;
+    return target;
+  }
+  static void keyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
 
   suite::test::DataFilesFolder folder;
   platform::testing::ScriptedMessageBoxes boxes;
@@ -225,6 +239,76 @@ TEST_F(MainWindow, SearchButtonRunsTheCharacterLookUp) {
   press(button("cmdSearchEnglish"));
   ASSERT_EQ(boxes.shown().size(), 1);
   EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("请输入需要搜索的文字!"));
+}
+
+TEST_F(MainWindow, AccessKeysReachOnlyThePageInView) {
+  ListView& characters = list("lvwSearchResult");
+  ListView& words = list("lvwLexiconResult");
+  addRow(characters, QStringLiteral("中"));
+  addRow(words, QStringLiteral("一心一意"));
+
+  // Both clear buttons answer to R; on the word page only its own list is emptied.
+  focusOn(2, "txtSearchLexicon");
+  keyAtFocus(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(words.ListItems().Count(), 0);
+  EXPECT_EQ(characters.ListItems().Count(), 1);
+
+  // The search buttons of hidden pages do not run: no question, no warning.
+  focusOn(0, "tabFrame");
+  keyAtFocus(Qt::Key_S, Qt::AltModifier);
+  focusOn(1, "txtSearchText");
+  keyAtFocus(Qt::Key_W, Qt::AltModifier);
+  EXPECT_TRUE(boxes.shown().isEmpty());
+  EXPECT_EQ(characters.ListItems().Count(), 1);
+}
+
+TEST_F(MainWindow, TabWalksOnlyThePageInView) {
+  QWidget* box = focusOn(2, "txtSearchLexicon");
+  QList<QWidget*> visited;
+  for (int i = 0; i < 12; ++i) {
+    keyAtFocus(Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(platform::liesOutsideWindow(focus)) << i;
+    visited << focus;
+  }
+  EXPECT_TRUE(visited.contains(box));
+  EXPECT_TRUE(visited.contains(list("lvwLexiconResult").widget()));
+  EXPECT_TRUE(visited.contains(button("cmdSearchLexicon").widget()));
+  EXPECT_TRUE(visited.contains(button("cmdClearLexicon").widget()));
+  EXPECT_FALSE(visited.contains(control<TextBox>("txtSearchText")->widget()));
+}
+
+TEST_F(MainWindow, EnterInAPageBoxPressesThatPageSearchButton) {
+  focusOn(1, "txtSearchText");
+  control<TextBox>("txtSearchText")->setText(QStringLiteral("中"));
+  keyAtFocus(Qt::Key_Return);
+  ASSERT_EQ(list("lvwSearchResult").ListItems().Count(), 1);
+  EXPECT_TRUE(boxes.shown().isEmpty());
+
+  // The other three pages, each with an empty box: each page's own look-up answers.
+  struct Case {
+    int tab;
+    const char* box;
+    const char16_t* warning;
+  };
+  const Case cases[] = {{2, "txtSearchLexicon", u"请输入需要搜索的词语!"},
+                        {3, "txtEnglishSearch", u"请输入需要搜索的文字!"},
+                        {4, "txtSearchCE", u"请输入需要搜索的汉语!"}};
+  for (const Case& c : cases) {
+    const qsizetype before = boxes.shown().size();
+    focusOn(c.tab, c.box);
+    keyAtFocus(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(boxes.shown().size(), before + 1) << c.box;
+    EXPECT_EQ(boxes.shown().last().text, QString::fromUtf16(c.warning)) << c.box;
+  }
+
+  // While its button is disabled (its search runs) Enter does nothing.
+  const qsizetype before = boxes.shown().size();
+  focusOn(4, "txtSearchCE");
+  button("cmdSearchCE").setEnabled(false);
+  keyAtFocus(Qt::Key_Return);
+  EXPECT_EQ(boxes.shown().size(), before);
 }
 
 }  // namespace

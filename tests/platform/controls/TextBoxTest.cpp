@@ -60,4 +60,35 @@ TEST(TextBox, TypingPastTheLimitDropsAHalfPair) {
   EXPECT_EQ(box.Text(), "ab");
 }
 
+TEST(TextBox, EnterGoesToItsHandlerAndNoFurther) {
+  QWidget window;
+  TextBox box(&window);
+  int presses = 0;
+  // Keys the box leaves alone go on to the window; the handler's Enter does not.
+  struct Sink : QObject {
+    int* seen;
+    explicit Sink(int* s) : seen(s) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::KeyPress) ++*seen;
+      return false;
+    }
+  };
+  int reachedWindow = 0;
+  Sink sink(&reachedWindow);
+  window.installEventFilter(&sink);
+  window.show();
+
+  QTest::keyClick(box.widget(), Qt::Key_Return);
+  EXPECT_EQ(reachedWindow, 1);  // no handler: Enter goes on as before
+
+  box.setEnterHandler([&] { ++presses; });
+  QTest::keyClick(box.widget(), Qt::Key_Return);
+  QTest::keyClick(box.widget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(reachedWindow, 1);
+
+  QTest::keyClick(box.widget(), Qt::Key_Return, Qt::ShiftModifier);  // not a plain Enter
+  EXPECT_EQ(presses, 2);
+}
+
 }  // namespace
