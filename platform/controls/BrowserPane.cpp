@@ -1,10 +1,13 @@
 #include "BrowserPane.h"
 
+#include "KeepsWheel.h"
+
 #include "platform/FileSystem.h"
 #include "platform/controls/HtmlPage.h"
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -27,9 +30,9 @@ QUrl localFileUrl(const QString& target) {
   return QUrl::fromLocalFile(nativePath(target));
 }
 
-class Browser : public QTextBrowser {
+class Browser : public KeepsWheel<QTextBrowser> {
  public:
-  explicit Browser(QWidget* parent) : QTextBrowser(parent) {
+  explicit Browser(QWidget* parent) : KeepsWheel(parent) {
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { follow(link); });
   }
@@ -64,15 +67,31 @@ class Browser : public QTextBrowser {
   }
 
  protected:
+  // Ctrl+plus and Ctrl+minus (with or without Shift, on the main keys or the keypad) zoom the
+  // page as Ctrl+wheel does; the zoom is the pane's font and stays for the pages shown after.
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const int key = event->key();
+    if (mods == Qt::ControlModifier && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
+      zoomIn(1);
+    } else if (mods == Qt::ControlModifier && (key == Qt::Key_Minus || key == Qt::Key_Underscore)) {
+      zoomOut(1);
+    } else {
+      KeepsWheel::keyPressEvent(event);
+      return;
+    }
+    event->accept();
+  }
+
   // A pane placed outside its window (the pages behind the tab strip) lays its page out only
   // when it is moved into view or its text is asked for: most panes are never looked at.
   void moveEvent(QMoveEvent* event) override {
     layOutWhenInView();
-    QTextBrowser::moveEvent(event);
+    KeepsWheel::moveEvent(event);
   }
   void showEvent(QShowEvent* event) override {
     layOutWhenInView();
-    QTextBrowser::showEvent(event);
+    KeepsWheel::showEvent(event);
   }
 
   // Images and style sheets of the page, relative to the page's own file.

@@ -1,11 +1,51 @@
 #include "ListView.h"
 
+#include "KeepsWheel.h"
+
 #include "platform/Units.h"
 
+#include <QHelpEvent>
 #include <QHeaderView>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace platform {
+namespace {
+
+// The list's window: it keeps the wheel turns made over it, and a cell whose text its column
+// cuts shows the whole text as a tooltip.
+class ReportView : public KeepsWheel<QTreeWidget> {
+ public:
+  using KeepsWheel::KeepsWheel;
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return KeepsWheel::viewportEvent(event);
+    showCutCell(*static_cast<QHelpEvent*>(event));
+    return true;
+  }
+
+ private:
+  void showCutCell(const QHelpEvent& help) {
+    const QModelIndex index = indexAt(help.pos());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect cell = visualRect(index);
+    if (text.isEmpty() || !isCut(index, cell)) {
+      QToolTip::hideText();
+      return;
+    }
+    QToolTip::showText(help.globalPos(), text, viewport(), cell);
+  }
+
+  bool isCut(const QModelIndex& index, const QRect& cell) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = cell;
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() > cell.width();
+  }
+};
+
+}  // namespace
 
 QString ListItem::Text() const { return row_->text(0); }
 
@@ -21,7 +61,7 @@ QString ListItem::SubItems::Item(int index) const {
 }
 
 ListView::ListView(QWidget* parent)
-    : Control(new QTreeWidget(parent)),
+    : Control(new ReportView(parent)),
       columns_(static_cast<QTreeWidget*>(widget())),
       items_(static_cast<QTreeWidget*>(widget())) {
   auto* view = static_cast<QTreeWidget*>(widget());

@@ -4,6 +4,11 @@
 #include "platform/CodePage.h"
 #include "support/TempDir.h"
 
+#include "WheelSink.h"
+
+#include <QScrollBar>
+#include <QTest>
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -91,6 +96,40 @@ TEST(BrowserPane, APaneOutsideItsWindowShowsItsLatestPageWhenMovedIntoView) {
   browser->move(-10000, 10);
   pane.Navigate(dir.write("second.htm", "<p>third</p>"));
   EXPECT_EQ(pane.PageText().trimmed(), "third");
+}
+
+TEST(BrowserPane, KeepsEveryWheelTurnOverItAndZoomsWithCtrlForTheRestOfTheSession) {
+  TempDir dir;
+  QByteArray page = "<html><body>";
+  for (int i = 0; i < 80; ++i) page += "<p>line</p>";
+  const QString path = dir.write("long.htm", page + "</body></html>");
+  suite::test::WheelSink window;
+  BrowserPane pane(&window);
+  pane.moveTwips(0, 0, 3000, 1500);
+  window.show();
+  pane.Navigate(path);
+  auto* browser = static_cast<QTextBrowser*>(pane.widget());
+  QWidget* viewport = browser->viewport();
+  const QPoint middle = viewport->rect().center();
+  for (int i = 0; i < 60; ++i) suite::test::turnWheel(viewport, middle, -1);
+  QScrollBar* bar = browser->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(window.turns, 0);
+
+  const double size = browser->font().pointSizeF();
+  suite::test::turnWheel(viewport, middle, 1, Qt::ControlModifier);
+  const double wheeled = browser->font().pointSizeF();
+  EXPECT_GT(wheeled, size);
+  QTest::keyClick(browser, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(browser, Qt::Key_Equal, Qt::ControlModifier);
+  const double zoomed = browser->font().pointSizeF();
+  EXPECT_GT(zoomed, wheeled);
+  pane.Navigate(path);  // another page keeps the zoom
+  EXPECT_EQ(browser->font().pointSizeF(), zoomed);
+  QTest::keyClick(browser, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_LT(browser->font().pointSizeF(), zoomed);
+  EXPECT_EQ(window.turns, 0);
 }
 
 }  // namespace

@@ -1,5 +1,14 @@
 #include "platform/controls/ListView.h"
 
+#include "WheelSink.h"
+
+#include <QAbstractScrollArea>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +60,51 @@ TEST(ListView, ClearRemovesRowsAndKeepsColumns) {
   EXPECT_EQ(list.ColumnHeaders().Count(), 1);
   // A key can be used again after the list was emptied.
   EXPECT_NE(list.ListItems().Add("a", "a"), nullptr);
+}
+
+TEST(ListView, KeepsEveryWheelTurnOverItEvenAtTheEndOfItsRange) {
+  suite::test::WheelSink window;
+  ListView list(&window);
+  list.moveTwips(0, 0, 3000, 1500);
+  list.ColumnHeaders().Add(1, "Name", "文字");
+  window.show();
+  auto* view = static_cast<QAbstractScrollArea*>(list.widget());
+  const QPoint middle = view->viewport()->rect().center();
+
+  suite::test::turnWheel(view->viewport(), middle, -1);  // nothing to scroll
+  suite::test::turnWheel(view->viewport(), middle, 1);
+  for (int i = 0; i < 40; ++i) list.ListItems().Add(QString::number(i), QString::number(i));
+  QApplication::processEvents();
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  for (int i = 0; i < 20; ++i) suite::test::turnWheel(view->viewport(), middle, -1);  // down to the end and past it
+  EXPECT_EQ(bar->value(), bar->maximum());
+  suite::test::turnWheel(bar, bar->rect().center(), -1);  // over the scroll bar at its end
+  EXPECT_EQ(window.turns, 0);
+  suite::test::turnWheel(view->viewport(), middle, 1);  // and it still scrolls
+  EXPECT_LT(bar->value(), bar->maximum());
+}
+
+TEST(ListView, ACellCutByItsColumnShowsItsWholeTextOnHover) {
+  ListView list;
+  list.ColumnHeaders().Add(1, "Name", "词语", 600);
+  list.ColumnHeaders().Add(2, "Description", "解释", 600);
+  const QString whole = QStringLiteral("比喻做事不专心，一边做着这个，一边又想着那个");
+  platform::ListItem* row = list.ListItems().Add("a", "一");
+  row->ListSubItems().Add(1, whole);
+  list.widget()->resize(400, 200);
+  list.widget()->show();
+  auto* view = static_cast<QTreeWidget*>(list.widget());
+  const auto hover = [&](int column) {
+    const QRect cell = view->visualRect(view->model()->index(0, column));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view->viewport(), &help);
+  };
+  hover(0);  // fits its column: no tooltip
+  EXPECT_TRUE(QToolTip::text().isEmpty());
+  hover(1);
+  EXPECT_EQ(QToolTip::text(), whole);
+  QToolTip::hideText();
 }
 
 }  // namespace
