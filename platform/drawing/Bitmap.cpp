@@ -4,13 +4,17 @@
 
 namespace platform {
 
-HBITMAP Bitmap::create(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  if (std::int64_t(width) * std::int64_t(height) > kMaxBitmapPixels) return nullptr;
-  const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+HBITMAP Bitmap::create(int width, int height, int scale) {
+  if (width <= 0 || height <= 0 || scale <= 0) return nullptr;
+  const std::int64_t deviceWidth = std::int64_t(width) * scale;
+  const std::int64_t deviceHeight = std::int64_t(height) * scale;
+  if (deviceWidth > kMaxBitmapPixels || deviceHeight > kMaxBitmapPixels ||
+      deviceWidth * deviceHeight > kMaxBitmapPixels)
+    return nullptr;
+  const std::size_t bytes = std::size_t(deviceWidth) * std::size_t(deviceHeight) * 4;
   std::unique_ptr<std::uint8_t[]> memory(new (std::nothrow) std::uint8_t[bytes]());
   if (!memory) return nullptr;
-  return HBITMAP(new Bitmap(width, height, std::move(memory)));
+  return HBITMAP(new Bitmap(int(deviceWidth), int(deviceHeight), scale, std::move(memory)));
 }
 
 bool GetObject(const HBITMAP& bitmap, BITMAP& out) {

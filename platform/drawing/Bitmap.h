@@ -21,14 +21,21 @@ constexpr COLORREF colorOf(std::uint32_t pixel) {
   return (pixel & 0x0000FF00u) | ((pixel & 0xFFu) << 16) | ((pixel >> 16) & 0xFFu);
 }
 
+// A bitmap has `scale` device pixels per logical pixel along each axis (1 for every bitmap but
+// the drawing surfaces of controls on a high-density screen). Drawing calls take logical
+// coordinates and paint the device pixels they cover; width(), height(), row() and pixel() are
+// in device pixels, the bitmap's memory as it lies.
 class Bitmap {
  public:
-  // A bitmap with every byte 0, or nullptr when the size is not positive or above the cap, or
-  // the memory cannot be had.
-  static HBITMAP create(int width, int height);
+  // A bitmap of width × height logical pixels with every byte 0, or nullptr when the size or the
+  // scale is not positive, the device size is above the cap, or the memory cannot be had.
+  static HBITMAP create(int width, int height, int scale = 1);
 
   int width() const { return width_; }
   int height() const { return height_; }
+  int scale() const { return scale_; }
+  int logicalWidth() const { return width_ / scale_; }
+  int logicalHeight() const { return height_ / scale_; }
   int stride() const { return width_ * 4; }
   std::size_t byteCount() const { return std::size_t(stride()) * std::size_t(height_); }
 
@@ -46,12 +53,13 @@ class Bitmap {
   void setPixel(int x, int y, std::uint32_t value) { row(y)[x] = value; }
 
  private:
-  Bitmap(int width, int height, std::unique_ptr<std::uint8_t[]> bits)
-      : width_(width), height_(height), bits_(std::move(bits)) {}
+  Bitmap(int width, int height, int scale, std::unique_ptr<std::uint8_t[]> bits)
+      : width_(width), height_(height), scale_(scale), bits_(std::move(bits)) {}
   std::size_t rowOffset(int y) const { return std::size_t(height_ - 1 - y) * std::size_t(stride()); }
 
   int width_;
   int height_;
+  int scale_;
   std::unique_ptr<std::uint8_t[]> bits_;
 };
 

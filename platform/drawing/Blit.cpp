@@ -115,13 +115,22 @@ void forEachMapped(Bitmap& dst, const Bitmap& src, const Axis& ax, const Axis& a
 
 bool validContexts(HDC dst, HDC src) { return dst && src; }
 
+// The first device pixel of an extent that starts at logical pixel `start`: a negative extent
+// runs back from its start pixel, which it includes, so it starts at that pixel's last device pixel.
+int deviceStart(int start, int extent, int scale) { return start * scale + (extent < 0 ? scale - 1 : 0); }
+
+// An axis of a copy given in the logical pixels of both bitmaps, laid out in their device pixels.
+Axis deviceAxis(int d, int dl, int dstScale, int s, int sl, int srcScale) {
+  return Axis(deviceStart(d, dl, dstScale), dl * dstScale, deviceStart(s, sl, srcScale), sl * srcScale);
+}
+
 }  // namespace
 
 bool stretchBitmap(Bitmap& dst, int x, int y, int width, int height, const Bitmap& src, int srcX, int srcY,
                    int srcWidth, int srcHeight, std::uint32_t rop, int stretchMode) {
   if (!combine(rop, 0, 0)) return false;
-  const Axis ax(x, width, srcX, srcWidth);
-  const Axis ay(y, height, srcY, srcHeight);
+  const Axis ax = deviceAxis(x, width, dst.scale(), srcX, srcWidth, src.scale());
+  const Axis ay = deviceAxis(y, height, dst.scale(), srcY, srcHeight, src.scale());
   const bool halftone = stretchMode == HALFTONE && (ax.srcLength != ax.destLength || ay.srcLength != ay.destLength);
   forEachMapped(dst, src, ax, ay, halftone, [rop](std::uint32_t& d, std::uint32_t s) { d = *combine(rop, s, d); });
   return true;
@@ -132,8 +141,9 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   if (rop == DSTINVERT || rop == BLACKNESS || rop == WHITENESS) {
     // No source: the operation applies to the destination rectangle alone.
     Bitmap& bmp = dst->target();
-    for (int j = std::max(y, 0); j < std::min(y + height, bmp.height()); ++j)
-      for (int i = std::max(x, 0); i < std::min(x + width, bmp.width()); ++i)
+    const int s = bmp.scale();
+    for (int j = std::max(y * s, 0); j < std::min((y + height) * s, bmp.height()); ++j)
+      for (int i = std::max(x * s, 0); i < std::min((x + width) * s, bmp.width()); ++i)
         bmp.row(j)[i] = *combine(rop, 0, bmp.row(j)[i]);
     return true;
   }
@@ -141,7 +151,7 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   // A copy within one bitmap reads from a snapshot so that overlapping areas come out right.
   if (dst->bitmap == src->bitmap) {
     const Bitmap& from = src->target();
-    HBITMAP copy = Bitmap::create(from.width(), from.height());
+    HBITMAP copy = Bitmap::create(from.logicalWidth(), from.logicalHeight(), from.scale());
     if (!copy) return false;
     std::copy(from.bits(), from.bits() + from.byteCount(), copy->bits());
     return stretchBitmap(dst->target(), x, y, width, height, *copy, srcX, srcY, width, height, rop, COLORONCOLOR);
@@ -162,13 +172,14 @@ bool AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
   if (!validContexts(dst, src) || blend.BlendOp != AC_SRC_OVER) return false;
   if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
   const Bitmap& from = src->target();
-  if (srcX < 0 || srcY < 0 || std::int64_t(srcX) + srcWidth > from.width() ||
-      std::int64_t(srcY) + srcHeight > from.height())
+  if (srcX < 0 || srcY < 0 || std::int64_t(srcX) + srcWidth > from.logicalWidth() ||
+      std::int64_t(srcY) + srcHeight > from.logicalHeight())
     return false;
   const std::uint32_t ca = blend.SourceConstantAlpha;
   const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
-  forEachMapped(dst->target(), from, Axis(x, width, srcX, srcWidth), Axis(y, height, srcY, srcHeight), false,
-                [ca, perPixel](std::uint32_t& d, std::uint32_t s) {
+  Bitmap& to = dst->target();
+  forEachMapped(to, from, deviceAxis(x, width, to.scale(), srcX, srcWidth, from.scale()),
+                deviceAxis(y, height, to.scale(), srcY, srcHeight, from.scale()), false, [ca, perPixel](std::uint32_t& d, std::uint32_t s) {
                   std::uint32_t out = 0;
                   if (!perPixel) {
                     for (int c = 0; c < 32; c += 8)
@@ -191,8 +202,10 @@ bool TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int s
                     int srcHeight, COLORREF transparent) {
   if (!validContexts(dst, src) || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
   const std::uint32_t key = pixelOf(transparent);
-  forEachMapped(dst->target(), src->target(), Axis(x, width, srcX, srcWidth), Axis(y, height, srcY, srcHeight),
-                false, [key](std::uint32_t& d, std::uint32_t s) {
+  Bitmap& to = dst->target();
+  const Bitmap& from = src->target();
+  forEachMapped(to, from, deviceAxis(x, width, to.scale(), srcX, srcWidth, from.scale()),
+                deviceAxis(y, height, to.scale(), srcY, srcHeight, from.scale()), false, [key](std::uint32_t& d, std::uint32_t s) {
                   if ((s & 0x00FFFFFFu) != key) d = s;
                 });
   return true;

@@ -16,27 +16,38 @@ void fillSpan(Bitmap& bmp, int y, int x0, int x1, std::uint32_t value) {
   std::fill(bmp.row(y) + x0, bmp.row(y) + x1, value);
 }
 
-void fillRectPixels(Bitmap& bmp, const RECT& rc, std::uint32_t value) {
+// The device pixels of a rectangle given in logical pixels.
+RECT devicePixels(const Bitmap& bmp, const RECT& rc) {
+  const int s = bmp.scale();
+  return {rc.left * s, rc.top * s, rc.right * s, rc.bottom * s};
+}
+
+void fillDevicePixels(Bitmap& bmp, const RECT& rc, std::uint32_t value) {
   for (int y = std::max(rc.top, 0); y < std::min(rc.bottom, bmp.height()); ++y)
     fillSpan(bmp, y, rc.left, rc.right, value);
 }
 
+void fillRectPixels(Bitmap& bmp, const RECT& rc, std::uint32_t value) {
+  fillDevicePixels(bmp, devicePixels(bmp, rc), value);
+}
+
+// Spans of a shape laid out in device pixels.
 void paintSpans(Bitmap& bmp, const std::vector<spans::Span>& rows, COLORREF color) {
   for (const spans::Span& s : rows) fillSpan(bmp, s.y, s.x0, s.x1, pixelOf(color));
 }
 
+// Inverts the device pixels of logical pixel (x, y).
 void invertPixel(Bitmap& bmp, int x, int y) {
-  if (bmp.contains(x, y)) bmp.setPixel(x, y, bmp.pixel(x, y) ^ 0x00FFFFFFu);
+  const RECT rc = devicePixels(bmp, {x, y, x + 1, y + 1});
+  for (int dy = std::max(rc.top, 0); dy < std::min(rc.bottom, bmp.height()); ++dy)
+    for (int dx = std::max(rc.left, 0); dx < std::min(rc.right, bmp.width()); ++dx)
+      bmp.setPixel(dx, dy, bmp.pixel(dx, dy) ^ 0x00FFFFFFu);
 }
 
 void stampPen(Bitmap& bmp, const Pen& pen, int x, int y) {
-  const std::uint32_t value = pixelOf(pen.color);
-  if (pen.width <= 1) {
-    if (bmp.contains(x, y)) bmp.setPixel(x, y, value);
-    return;
-  }
-  const int from = -(pen.width / 2);
-  for (int dy = from; dy < from + pen.width; ++dy) fillSpan(bmp, y + dy, x + from, x + from + pen.width, value);
+  const int width = std::max(pen.width, 1);
+  const int from = -(width / 2);
+  fillRectPixels(bmp, {x + from, y + from, x + from + width, y + from + width}, pixelOf(pen.color));
 }
 
 bool drawShape(HDC dc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
@@ -47,7 +58,10 @@ bool drawShape(HDC dc, int left, int top, int right, int bottom, int cornerWidth
     --right;
     --bottom;
   }
-  const int w = penVisible ? dc->pen->width : 0;
+  // The shape is laid out in device pixels, so that its curves are as fine as the bitmap.
+  const int s = bmp.scale();
+  left *= s, top *= s, right *= s, bottom *= s, cornerWidth *= s, cornerHeight *= s;
+  const int w = penVisible ? dc->pen->width * s : 0;
   if (!dc->brush->hollow)
     paintSpans(bmp, spans::roundedRect(left + w, top + w, right - w, bottom - w, cornerWidth - 2 * w,
                                        cornerHeight - 2 * w),
@@ -115,14 +129,20 @@ bool InvertRect(HDC dc, const RECT& rc) {
 }
 
 bool SetPixelV(HDC dc, int x, int y, COLORREF color) {
-  if (!dc || !dc->target().contains(x, y)) return false;
-  dc->target().setPixel(x, y, pixelOf(color));
+  if (!dc) return false;
+  Bitmap& bmp = dc->target();
+  const int s = bmp.scale();
+  if (!bmp.contains(x * s, y * s)) return false;
+  fillRectPixels(bmp, {x, y, x + 1, y + 1}, pixelOf(color));
   return true;
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-  if (!dc || !dc->target().contains(x, y)) return CLR_INVALID;
-  return colorOf(dc->target().pixel(x, y));
+  if (!dc) return CLR_INVALID;
+  const Bitmap& bmp = dc->target();
+  const int s = bmp.scale();
+  if (!bmp.contains(x * s, y * s)) return CLR_INVALID;
+  return colorOf(bmp.pixel(x * s, y * s));
 }
 
 bool Rectangle(HDC dc, int left, int top, int right, int bottom) {

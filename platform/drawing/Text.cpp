@@ -101,21 +101,33 @@ std::vector<Line> layoutLines(const QFontMetrics& fm, const QString& shown, cons
   return lines;
 }
 
-// Renders one line with Qt onto a transparent layer and blends it onto the bitmap at (x, y).
+// A rectangle in logical pixels as device pixels of a bitmap with `scale`.
+RECT deviceRect(const RECT& rc, int scale) {
+  return {rc.left * scale, rc.top * scale, rc.right * scale, rc.bottom * scale};
+}
+
+// Renders one line with Qt onto a transparent layer and blends it onto the bitmap at (x, y). The
+// layer has the bitmap's scale, so that glyphs are rendered at the bitmap's own density.
 void paintLine(DC& dc, const QFont& font, const Line& line, int underline, int x, int y,
                const std::optional<RECT>& clip) {
   const QFontMetrics fm(font);
   const int height = fm.height();
   Bitmap& bmp = dc.target();
+  const int scale = bmp.scale();
+  const std::optional<RECT> deviceClip = clip ? std::optional<RECT>(deviceRect(*clip, scale)) : std::nullopt;
+  const auto clipped = [&](int xx, int yy) { return deviceClip && !PtInRect(*deviceClip, {xx, yy}); };
+  const int left = x * scale;
+  const int top = y * scale;
   if (dc.bkMode == OPAQUE) {
-    for (int yy = std::max(y, 0); yy < std::min(y + height, bmp.height()); ++yy)
-      for (int xx = std::max(x, 0); xx < std::min(x + line.width, bmp.width()); ++xx)
-        if (!clip || PtInRect(*clip, {xx, yy})) bmp.setPixel(xx, yy, pixelOf(dc.bkColor));
+    for (int yy = std::max(top, 0); yy < std::min(top + height * scale, bmp.height()); ++yy)
+      for (int xx = std::max(left, 0); xx < std::min(left + line.width * scale, bmp.width()); ++xx)
+        if (!clipped(xx, yy)) bmp.setPixel(xx, yy, pixelOf(dc.bkColor));
   }
   if (line.text.isEmpty()) return;
   const int slack = height;  // room for italic overhang
-  QImage layer(line.width + slack, height, QImage::Format_ARGB32_Premultiplied);
+  QImage layer((line.width + slack) * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
   if (layer.isNull()) return;
+  layer.setDevicePixelRatio(scale);
   layer.fill(Qt::transparent);
   const QColor colour(GetRValue(dc.textColor), GetGValue(dc.textColor), GetBValue(dc.textColor));
   {
@@ -133,13 +145,13 @@ void paintLine(DC& dc, const QFont& font, const Line& line, int underline, int x
   }
   const std::uint32_t ink = pixelOf(dc.textColor);
   for (int ly = 0; ly < layer.height(); ++ly) {
-    const int yy = y + ly;
+    const int yy = top + ly;
     if (yy < 0 || yy >= bmp.height()) continue;
     const auto* src = reinterpret_cast<const std::uint32_t*>(layer.constScanLine(ly));
     for (int lx = 0; lx < layer.width(); ++lx) {
-      const int xx = x + lx;
+      const int xx = left + lx;
       const std::uint32_t a = src[lx] >> 24;
-      if (a == 0 || xx < 0 || xx >= bmp.width() || (clip && !PtInRect(*clip, {xx, yy}))) continue;
+      if (a == 0 || xx < 0 || xx >= bmp.width() || clipped(xx, yy)) continue;
       const std::uint32_t d = bmp.pixel(xx, yy);
       std::uint32_t out = 0;
       for (int c = 0; c < 24; c += 8) {

@@ -10,6 +10,8 @@
 #include <QTransform>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -88,18 +90,35 @@ void UserControl::Host::deliverAccessKey(int keyAscii) {
   if (control_) control_->AccessKeyPress(keyAscii);
 }
 
+int UserControl::Host::surfaceScale() const {
+  // Ratios within a twentieth of a whole number take it.
+  return std::max(1, int(std::ceil(devicePixelRatioF() - 0.05)));
+}
+
+void UserControl::Host::rescaleSurfaceSoon() {
+  if (rescalePending_) return;
+  rescalePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    rescalePending_ = false;
+    if (control_ && control_->resizeSurface(width(), height()) && control_) control_->Resize();
+    update();
+  });
+}
+
 void UserControl::Host::paintEvent(QPaintEvent*) {
   if (!control_) return;
   if (!ownPaint_ && !ownPaintPending_) control_->Paint();
   ownPaintPending_ = false;
   const Bitmap& surface = control_->hDC()->target();
+  if (surface.scale() != surfaceScale()) rescaleSurfaceSoon();
   // The surface's rows run bottom to top: it is drawn as it lies in memory, flipped, uncopied.
-  const QImage upsideDown(surface.bits(), surface.width(), surface.height(), surface.stride(),
-                          QImage::Format_RGB32);
+  QImage upsideDown(surface.bits(), surface.width(), surface.height(), surface.stride(), QImage::Format_RGB32);
+  upsideDown.setDevicePixelRatio(surface.scale());
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(backgroundRole()));
-  painter.setTransform(QTransform(1, 0, 0, -1, 0, surface.height()));
-  painter.drawImage(0, 0, upsideDown);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, surface.scale() != devicePixelRatioF());
+  painter.setTransform(QTransform(1, 0, 0, -1, 0, surface.logicalHeight()));
+  painter.drawImage(QPointF(0, 0), upsideDown);
 }
 
 void UserControl::Host::resizeEvent(QResizeEvent*) {

@@ -28,6 +28,11 @@ class UserControl::Host : public QWidget {
   void showSurfaceNow();
   void showSurfaceLater();
 
+  // Device pixels per logical pixel for the control's surface on the window's screen: the
+  // screen's ratio rounded up to a whole number (1.25 and 1.5 give 2), so that the drawing code
+  // paints whole device pixels; the paint scales the surface down to a fractional ratio.
+  int surfaceScale() const;
+
   // Access keys reach the control through these.
   void deliverAccessKey(int keyAscii);
   bool takesBareAccessKeys() const { return control_ && control_->takesBareAccessKeys(); }
@@ -49,11 +54,16 @@ class UserControl::Host : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The window came to a screen of another ratio: the surface is made anew and the control
+  // draws itself again, after the paint under way.
+  void rescaleSurfaceSoon();
+
   UserControl* control_;
   QHash<int, QTimer*> timers_;
   Qt::MouseButton pressedButton_ = Qt::NoButton;
   bool ownPaint_ = false;
   bool ownPaintPending_ = false;
+  bool rescalePending_ = false;
 };
 
 }  // namespace platform

@@ -177,22 +177,25 @@ void UserControl::selectSurfaceObjects() {
   SetBkColor(dc_, plain(backColor_));
 }
 
-void UserControl::resizeSurface(int width, int height) {
+bool UserControl::resizeSurface(int width, int height) {
   scaleWidth_ = std::max(width, 0);
   scaleHeight_ = std::max(height, 0);
-  if (width <= 0 || height <= 0) return;  // keeps the old pixels until the window has a size again
+  if (width <= 0 || height <= 0) return false;  // keeps the old pixels until the window has a size again
   const Bitmap& old = dc_->target();
-  if (old.width() == width && old.height() == height) return;
-  HBITMAP fresh = Bitmap::create(width, height);
-  if (!fresh) return;
+  const auto* host = static_cast<Host*>(widget());
+  const int scale = host ? host->surfaceScale() : old.scale();
+  if (old.logicalWidth() == width && old.logicalHeight() == height && old.scale() == scale) return false;
+  HBITMAP fresh = Bitmap::create(width, height, scale);
+  if (!fresh) return false;
   HBITMAP previous = SelectObject(dc_, fresh);
   FillRect(dc_, {0, 0, width, height}, CreateSolidBrush(plain(backColor_)));
   if (previous) {
     MemoryDC source;
     SelectObject(source, previous);
-    BitBlt(dc_, 0, 0, std::min(width, previous->width()), std::min(height, previous->height()), source, 0, 0,
-           SRCCOPY);
+    BitBlt(dc_, 0, 0, std::min(width, previous->logicalWidth()), std::min(height, previous->logicalHeight()), source,
+           0, 0, SRCCOPY);
   }
+  return true;
 }
 
 void UserControl::setBackColor(OLE_COLOR color) {
@@ -212,7 +215,7 @@ void UserControl::setFont(const FontSpec& font) {
 
 void UserControl::Cls() {
   const Bitmap& surface = dc_->target();
-  FillRect(dc_, {0, 0, surface.width(), surface.height()}, CreateSolidBrush(plain(backColor_)));
+  FillRect(dc_, {0, 0, surface.logicalWidth(), surface.logicalHeight()}, CreateSolidBrush(plain(backColor_)));
   MoveToEx(dc_, 0, 0);
   invalidate();
 }
@@ -230,9 +233,13 @@ void UserControl::invalidate() {
 HBITMAP UserControl::grabParent() const {
   QWidget* parent = widget() ? widget()->parentWidget() : nullptr;
   if (!parent) return nullptr;
-  const QImage image = parent->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  HBITMAP bitmap = Bitmap::create(image.width(), image.height());
-  if (!bitmap) return nullptr;
+  // The copy has the surface's scale; the window system's grab has the screen's.
+  const int scale = dc_->target().scale();
+  QImage image = parent->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QSize device = parent->size() * scale;
+  if (image.size() != device) image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  HBITMAP bitmap = Bitmap::create(parent->width(), parent->height(), scale);
+  if (!bitmap || bitmap->width() != image.width() || bitmap->height() != image.height()) return nullptr;
   for (int y = 0; y < image.height(); ++y) {
     const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
     std::uint32_t* out = bitmap->row(y);

@@ -96,7 +96,9 @@ class UserControl : public Control {
   void setHandIcon();
 
   // --- The drawing surface --------------------------------------------------------------------
-  // The back buffer's drawing context; it holds the surface's font and colours.
+  // The back buffer's drawing context; it holds the surface's font and colours. Drawing takes
+  // logical pixels; on a high-density screen the surface holds more device pixels for each, so
+  // that shapes and text come out as fine as the screen shows them.
   HDC hDC() const { return dc_; }
   int ScaleWidth() const { return scaleWidth_; }
   int ScaleHeight() const { return scaleHeight_; }
@@ -187,7 +189,9 @@ class UserControl : public Control {
  private:
   friend class Host;
 
-  void resizeSurface(int width, int height);
+  // Makes the surface width × height logical pixels at the screen's scale, keeping what it
+  // shows; false when it was already so (or has no size).
+  bool resizeSurface(int width, int height);
   void selectSurfaceObjects();
 
   Host* host_;
