@@ -1,7 +1,8 @@
 // The real dictionary under a private X screen, used as a person uses it: switching pages by
 // keyboard, wheel and click, typing Chinese and English, pressing buttons by click and by access
 // key, reading its message boxes by their titles and the result pages it writes, and closing it
-// with No, then Yes. Skipped where Xvfb or xdotool is missing.
+// with No, then Yes; keys that reach only the page in view, Enter, the wheel over results, and
+// the drawn controls at twice the pixel density. Skipped where Xvfb or xdotool is missing.
 #include "DataFilesFixture.h"
 #include "DictionaryWindowPoints.h"
 #include "LexiconFiles.h"
@@ -12,8 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -23,6 +27,9 @@ using namespace suite::test::dictionaryWindow;
 
 class Dictionary : public ::testing::Test {
  protected:
+  // Device pixels per logical pixel the program runs at.
+  explicit Dictionary(int scale = 1) : scale_(scale) {}
+
   void SetUp() override {
     if (!screen.available()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     ASSERT_TRUE(QFile::copy(TAVREL_EXE, folder.file("Tavrel")));
@@ -42,6 +49,8 @@ class Dictionary : public ::testing::Test {
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("DISPLAY", screen.display());
     env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_SCALE_FACTOR", QString::number(scale_));
+    window.setScale(scale_);
     program = std::make_unique<Program>(folder.file("Tavrel"), env);
     ASSERT_TRUE(window.appear()) << "the window never appeared";
   }
@@ -53,7 +62,22 @@ class Dictionary : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? platform::fromAnsi(file.readAll()) : QString();
   }
 
-  VirtualScreen screen;
+  // The part of the window's picture inside `area` (logical pixels).
+  QImage picture(const QRect& area) const {
+    const QImage whole = window.grab();
+    return whole.copy(QRect(area.topLeft() * scale_, area.size() * scale_));
+  }
+  // Whether anything darker than the background is drawn inside `area`.
+  bool holdsText(const QRect& area) const {
+    const QImage part = picture(area);
+    for (int y = 0; y < part.height(); ++y)
+      for (int x = 0; x < part.width(); ++x)
+        if (qGray(part.pixel(x, y)) < 128) return true;
+    return false;
+  }
+
+  int scale_;
+  VirtualScreen screen{QSize(1024, 768) * scale_};
   DataFilesFolder folder;
   TempDir runtime;
   std::unique_ptr<Program> program;
@@ -106,6 +130,108 @@ TEST_F(Dictionary, FourLookUpsByMouseAndKeyboardThenNoAndYes) {
   window.answerBox(QStringLiteral("退出"), "alt+y");
   ASSERT_TRUE(program->process().waitForFinished(kPatienceMs));
   EXPECT_EQ(program->process().exitCode(), 0);
+}
+
+TEST_F(Dictionary, KeysReachOnlyThePageInViewAndEnterSearches) {
+  // Character page: Enter searches; a second Enter finds the character already listed.
+  window.click(kHomeTab);
+  window.key("Right");
+  window.typeInto(kTextBox, QStringLiteral("中"));
+  window.key("Return");
+  ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); })) << "Enter did not search";
+  window.key("Return");
+  window.answerBox(QStringLiteral("警告"));
+
+  // Word page: Enter searches. Tab walks the page's list, its two buttons and the strip, and
+  // comes back to the box: Enter there finds the word already listed.
+  window.click(kHomeTab);
+  window.key("Right Right");
+  window.typeInto(kTextBox, QStringLiteral("一心一意"));
+  window.key("Return");
+  ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); })) << "Enter did not search";
+  window.key("Tab Tab Tab Tab Tab Return");
+  window.answerBox(QStringLiteral("警告"));
+
+  // Alt+R, which both clear buttons answer to, empties the word list only.
+  window.key("alt+r");
+  ASSERT_TRUE(waitFor([&] { return !holdsText(kFirstRow); })) << "the word list kept its row";
+  window.click(kHomeTab);
+  window.key("Right");
+  EXPECT_TRUE(holdsText(kFirstRow)) << "the character list lost its row";
+  window.key("alt+s");  // the character is still there
+  window.answerBox(QStringLiteral("警告"));
+}
+
+TEST_F(Dictionary, TheWheelOverAResultAtItsEndKeepsThePage) {
+  QByteArray lines;
+  for (int i = 0; i < 60; ++i) lines += "<p>%2</p>";
+  write("HTML\\English.htm", "<h1>%1</h1>" + lines);
+  window.click(kHomeTab);
+  window.key("Right Right Right");
+  window.typeInto(kTextBox, QStringLiteral("apple"));
+  window.key("Return");
+  ASSERT_TRUE(waitFor([&] { return !resultPage("apple").isEmpty(); })) << "no English result page";
+
+  window.click(kResultArea);
+  const QImage tabs = picture(kTabRow);
+  window.wheel(kResultArea, -40);  // down to the end and on
+  EXPECT_TRUE(picture(kTabRow) == tabs) << "the wheel switched pages";
+
+  // A short list, with nothing to scroll.
+  window.click(kHomeTab);
+  window.key("Left Left Left Left");  // round to the word page
+  window.typeInto(kTextBox, QStringLiteral("一心一意"));
+  window.key("Return");
+  ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); }));
+  window.click(kResultArea);
+  const QImage wordTabs = picture(kTabRow);
+  window.wheel(kResultArea, -3);
+  window.wheel(kResultArea, 1);
+  EXPECT_TRUE(picture(kTabRow) == wordTabs) << "the wheel switched pages";
+}
+
+// At twice the pixel density the strip's captions are drawn as finely as Qt draws a label: a
+// surface drawn at one scale and stretched shows 2 × 2 blocks of equal pixels (or, smoothed,
+// no dark pixel right beside a light one).
+class DictionaryAtTwice : public Dictionary {
+ protected:
+  DictionaryAtTwice() : Dictionary(2) {}
+};
+
+struct Sharpness {
+  double finerThanBlocks = 0;  // inked 2 × 2 blocks whose pixels differ, of all inked blocks
+  double steepEdges = 0;       // dark pixels with a light neighbour, of all dark pixels
+};
+
+Sharpness sharpnessOf(const QImage& text) {
+  int inked = 0, varied = 0, dark = 0, steep = 0;
+  for (int y = 0; y + 1 < text.height(); y += 2)
+    for (int x = 0; x + 1 < text.width(); x += 2) {
+      const QRgb p[4] = {text.pixel(x, y), text.pixel(x + 1, y), text.pixel(x, y + 1), text.pixel(x + 1, y + 1)};
+      if (std::none_of(p, p + 4, [](QRgb v) { return qGray(v) < 160; })) continue;
+      ++inked;
+      if (p[0] != p[1] || p[0] != p[2] || p[0] != p[3]) ++varied;
+    }
+  for (int y = 0; y < text.height(); ++y)
+    for (int x = 1; x + 1 < text.width(); ++x) {
+      if (qGray(text.pixel(x, y)) >= 80) continue;
+      ++dark;
+      if (qGray(text.pixel(x - 1, y)) > 200 || qGray(text.pixel(x + 1, y)) > 200) ++steep;
+    }
+  return {inked ? double(varied) / inked : 0, dark ? double(steep) / dark : 0};
+}
+
+TEST_F(DictionaryAtTwice, TabCaptionsAreAsSharpAsAQtLabel) {
+  window.click(kHomeTab);
+  window.key("Right");  // the character page, with its label
+  ASSERT_TRUE(waitFor([&] { return holdsText(kTopLabel); }));
+  const Sharpness captions = sharpnessOf(picture(kTabRow));
+  const Sharpness label = sharpnessOf(picture(kTopLabel));
+  ASSERT_GT(label.finerThanBlocks, 0.2);
+  EXPECT_GE(captions.finerThanBlocks, label.finerThanBlocks / 2)
+      << captions.finerThanBlocks << " against the label's " << label.finerThanBlocks;
+  EXPECT_GE(captions.steepEdges, label.steepEdges / 2)
+      << captions.steepEdges << " against the label's " << label.steepEdges;
 }
 
 }  // namespace

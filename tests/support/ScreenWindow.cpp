@@ -1,5 +1,9 @@
 #include "ScreenWindow.h"
 
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace suite::test {
@@ -17,9 +21,16 @@ bool ScreenWindow::appear() {
 qint64 ScreenWindow::processId() const { return screen_.xdotool({"getwindowpid", id_}).toLongLong(); }
 
 void ScreenWindow::click(QPoint client, int button) const {
-  const QPoint at = origin_ + client;
+  const QPoint at = origin_ + client * scale_;
   screen_.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
                    QString::number(button)});
+}
+
+void ScreenWindow::wheel(QPoint client, int notches) const {
+  // Without --sync: a pointer already at the point would never report a move to wait for.
+  const QPoint at = origin_ + client * scale_;
+  screen_.xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat",
+                   QString::number(std::abs(notches)), "--delay", "40", notches > 0 ? "4" : "5"});
 }
 
 void ScreenWindow::key(const QString& keys) const {
@@ -49,6 +60,13 @@ void ScreenWindow::askToClose(const QString& questionTitle) const {
     return screen_.requestClose(id_) &&
            waitFor([&] { return !screen_.findWindow(pattern(questionTitle)).isEmpty(); }, 1000);
   })) << "the window " << title_.toStdString() << " never asked";
+}
+
+QImage ScreenWindow::grab() const {
+  const QTemporaryDir dir;
+  const QString file = dir.filePath("window.png");
+  screen_.run(QStringLiteral("import"), {"-window", id_, file});
+  return QImage(file);
 }
 
 QString ScreenWindow::visibleWindows() const {

@@ -21,12 +21,13 @@ bool waitFor(const std::function<bool()>& ready, int patienceMs) {
   return ready();
 }
 
-VirtualScreen::VirtualScreen() {
+VirtualScreen::VirtualScreen(QSize size) {
   const QString xvfb = QStandardPaths::findExecutable("Xvfb");
   if (xvfb.isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty()) return;
   // -noreset: by default the server resets whenever its last client leaves, and drops a client
   // that is connecting at that moment, as the dictionary is while the launcher that started it ends.
-  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+  const QString geometry = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
+  server_.start(xvfb, {"-displayfd", "1", "-screen", "0", geometry, "-nolisten", "tcp", "-noreset"});
   if (server_.waitForReadyRead(kPatienceMs)) display_ = ":" + QString::fromLatin1(server_.readLine()).trimmed();
 }
 

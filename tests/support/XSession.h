@@ -2,6 +2,7 @@
 // What the end-to-end tests need of a screen: a private Xvfb server (when Xvfb and xdotool are
 // installed), X clients run on it, programs started as processes, and patient waiting.
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ bool waitFor(const std::function<bool()>& ready, int patienceMs = kPatienceMs);
 
 class VirtualScreen {
  public:
-  VirtualScreen();
+  explicit VirtualScreen(QSize size = QSize(1024, 768));
   ~VirtualScreen();
   VirtualScreen(const VirtualScreen&) = delete;
   VirtualScreen& operator=(const VirtualScreen&) = delete;
