@@ -183,6 +183,7 @@ class ctlAeroTab : public platform::UserControl {
   int PageOfControl(int left) const;
   // Control-box drawing: state 0 normal, 1 hot, 2 pressed or disabled; tab -1 draws all boxes.
   void DrawControlBox(int state, int tab);
+  platform::RECT CaptionBoxAboveBottom(const QString& caption, platform::RECT cr);
 
  protected:
   // Host notifications.
@@ -310,6 +311,7 @@ class ctlAeroTab : public platform::UserControl {
   platform::RECT HoverRect_;
   bool IsMouseInside_ = false;
   bool IsInControlBox_ = false;
+  int PressedBox_ = -1;  // the tab whose control box the left button holds down, or -1
   bool IsFormMoving_ = false;
   bool IsHostHooked_ = false;
   bool CanTrackMouse_ = false;

@@ -81,6 +81,7 @@ void ctlAeroTab::zSubClass_Proc(bool /*bBefore*/, bool& /*bHandled*/, LRESULT& /
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: {
+      PressedBox_ = -1;
       if (!UseControlBox_) break;
       const POINT p = pointerInClient();
       const int k = ControlBoxAt(p);
@@ -93,6 +94,7 @@ void ctlAeroTab::zSubClass_Proc(bool /*bBefore*/, bool& /*bHandled*/, LRESULT& /
       float x = float(p.x), y = float(p.y);
       if (uMsg == WM_LBUTTONDOWN) {
         if (events.ControlBoxMouseDown) events.ControlBoxMouseDown(x, y);
+        PressedBox_ = k;
         DrawControlBox(2, k);
       } else {
         if (events.ControlBoxMouseUp) events.ControlBoxMouseUp(x, y);

@@ -75,6 +75,9 @@ void ctlAeroTab::DrawTabs() {
   else if (TabStyle_ == tabstrip::PropertyPages)
     DrawTabsPropertyPages();
   if (UseControlBox_) DrawControlBox(0, -1);
+  // A redraw while the button holds a box down (the window's activation by that very click
+  // comes after the press) keeps the box pressed.
+  if (UseControlBox_ && PressedBox_ >= 0 && PressedBox_ < int(Tabs_.size())) DrawControlBox(2, PressedBox_);
   invalidate();
 }
 
@@ -167,6 +170,16 @@ RECT ctlAeroTab::CenteredCaptionRect(const QString& caption, const RECT& tabRect
 void ctlAeroTab::drawCaption(const QString& caption, RECT cr, unsigned format) {
   SetBkMode(hDC(), TRANSPARENT);
   DrawText(hDC(), caption, cr, format);
+}
+
+RECT ctlAeroTab::CaptionBoxAboveBottom(const QString& caption, RECT cr) {
+  // A caption line taller than its box (an inactive tab's) would lose its access-key underline
+  // below the box: its box grows upward instead, so that the line ends at the box's bottom.
+  RECT line = cr;
+  DrawText(hDC(), caption, line, DT_CALCRECT | DT_SINGLELINE);
+  const int height = line.bottom - line.top;
+  if (height > cr.bottom - cr.top) cr.top = cr.bottom - height;
+  return cr;
 }
 
 // --- Style TabbedDialog ------------------------------------------------------------------------
@@ -311,6 +324,7 @@ void ctlAeroTab::DrawTabPropertyPages(int i) {
 
   RECT cr = {l + 2, t + 4, r - 2, b};
   if (UseControlBox_) OffsetRect(cr, -2, 0);
+  cr = CaptionBoxAboveBottom(tab.CaptionText, cr);
   constexpr unsigned kCentred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
   if (!tab.Picture) {
     drawCaption(tab.CaptionText, cr, kCentred);

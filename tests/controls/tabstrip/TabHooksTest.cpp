@@ -80,6 +80,24 @@ TEST_F(TabFixture, ControlBoxesTrackThePointerAndRemoveTheirTabOnRelease) {
   EXPECT_EQ(tab->TabCount(), 4);
 }
 
+TEST_F(TabFixture, ABoxKeepsItsPressedLookWhenThePressActivatesTheWindow) {
+  tab->setUseControlBox(true);
+  const QPoint box3 = centre(tab->tabInfo(3).BoxRect);
+  const QPoint face(tab->tabInfo(3).BoxRect.left + 1, tab->tabInfo(3).BoxRect.top + 1);
+  const auto look = [&] { return pixel(face.x(), face.y()); };
+  const platform::COLORREF normal = look();
+  press(box3);
+  const platform::COLORREF held = look();
+  ASSERT_NE(held, normal);
+  QEvent activate(QEvent::WindowActivate);  // the activation's redraw comes after the press
+  QApplication::sendEvent(window.get(), &activate);
+  EXPECT_EQ(look(), held);
+
+  release({300, 200});  // let go elsewhere: the box is no longer held (its tab is now active)
+  QApplication::sendEvent(window.get(), &activate);
+  EXPECT_NE(look(), held);
+}
+
 TEST_F(TabFixture, ADisabledTabsBoxRemovesNothing) {
   tab->setUseControlBox(true);
   tab->setTabEnabled(3, false);

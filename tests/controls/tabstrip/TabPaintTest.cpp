@@ -175,3 +175,22 @@ TEST_F(TabFixture, FocusRectangleTogglesAndARedrawShowsItOnlyWithFocus) {
   QApplication::sendEvent(widget(), &out);
   EXPECT_EQ(snapshot(), plain);
 }
+
+// An inactive tab's access-key underline is drawn in both styles, below the caption.
+TEST_F(TabFixture, InactiveTabsShowTheirAccessKeyUnderline) {
+  for (const int style : {int(tabstrip::TabbedDialog), int(tabstrip::PropertyPages)}) {
+    tab->setTabStyle(style);
+    const auto ink = [&] {
+      const RECT rc = tab->tabInfo(2).TabRect;
+      int dark = 0;
+      for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+          if (GetRValue(pixel(x, y)) < 100) ++dark;
+      return dark;
+    };
+    tab->setTabCaption(2, QStringLiteral("汉语词典(&W)"));
+    const int withW = ink();
+    tab->setTabCaption(2, QStringLiteral("汉语词典(W)"));
+    EXPECT_GT(withW, ink()) << "style " << style;
+  }
+}
