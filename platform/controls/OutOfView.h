@@ -9,8 +9,8 @@ class QWidget;
 
 namespace platform {
 
-// True when `widget` lies wholly outside the client area of its window: no pixel of it could be
-// seen however the windows in between clip it. A window itself is never outside.
+// True when `widget` lies wholly outside the client area of its window, so that no pixel of it
+// can be seen. A window itself is never outside.
 bool liesOutsideWindow(const QWidget* widget);
 
 // The focus policy `widget` has while in view; the one it has now may be NoFocus while parked.

@@ -18,7 +18,10 @@ std::uint32_t colourAt(const TRIVERTEX& a, const TRIVERTEX& b, std::int64_t i, s
 void fillOne(Bitmap& bmp, TRIVERTEX a, TRIVERTEX b, bool vertical) {
   // The rectangle spans both vertices; the colours follow the vertices along the gradient axis,
   // one step per device pixel.
-  a.x *= bmp.scale(), a.y *= bmp.scale(), b.x *= bmp.scale(), b.y *= bmp.scale();
+  for (TRIVERTEX* v : {&a, &b}) {
+    v->x *= bmp.scale();
+    v->y *= bmp.scale();
+  }
   int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
   int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
   if ((vertical ? a.y > b.y : a.x > b.x)) std::swap(a, b);

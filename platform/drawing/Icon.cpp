@@ -44,7 +44,10 @@ bool DrawIconEx(HDC dc, int x, int y, const HICON& icon, int cx, int cy, unsigne
   Bitmap& dst = dc->target();
   // The icon is stretched over the device pixels of its logical box.
   const int scale = dst.scale();
-  x *= scale, y *= scale, cx *= scale, cy *= scale;
+  x *= scale;
+  y *= scale;
+  cx *= scale;
+  cy *= scale;
   const Bitmap& mask = *icon->info().hbmMask;
   const Bitmap* colour = icon->info().hbmColor.get();
   for (int j = 0; j < cy; ++j) {

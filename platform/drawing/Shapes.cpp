@@ -60,14 +60,15 @@ bool drawShape(HDC dc, int left, int top, int right, int bottom, int cornerWidth
   }
   // The shape is laid out in device pixels, so that its curves are as fine as the bitmap.
   const int s = bmp.scale();
-  left *= s, top *= s, right *= s, bottom *= s, cornerWidth *= s, cornerHeight *= s;
+  const RECT box = devicePixels(bmp, {left, top, right, bottom});
+  const int cw = cornerWidth * s;
+  const int ch = cornerHeight * s;
   const int w = penVisible ? dc->pen->width * s : 0;
   if (!dc->brush->hollow)
-    paintSpans(bmp, spans::roundedRect(left + w, top + w, right - w, bottom - w, cornerWidth - 2 * w,
-                                       cornerHeight - 2 * w),
+    paintSpans(bmp, spans::roundedRect(box.left + w, box.top + w, box.right - w, box.bottom - w, cw - 2 * w, ch - 2 * w),
                dc->brush->color);
   if (penVisible)
-    paintSpans(bmp, spans::outline(left, top, right, bottom, cornerWidth, cornerHeight, w), dc->pen->color);
+    paintSpans(bmp, spans::outline(box.left, box.top, box.right, box.bottom, cw, ch, w), dc->pen->color);
   return true;
 }
 

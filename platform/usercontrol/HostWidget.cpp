@@ -100,7 +100,7 @@ void UserControl::Host::rescaleSurfaceSoon() {
   rescalePending_ = true;
   QTimer::singleShot(0, this, [this] {
     rescalePending_ = false;
-    if (control_ && control_->resizeSurface(width(), height()) && control_) control_->Resize();
+    if (control_ && control_->resizeSurface(width(), height())) control_->Resize();
     update();
   });
 }
