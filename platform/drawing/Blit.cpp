@@ -179,7 +179,8 @@ bool AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
   const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
   Bitmap& to = dst->target();
   forEachMapped(to, from, deviceAxis(x, width, to.scale(), srcX, srcWidth, from.scale()),
-                deviceAxis(y, height, to.scale(), srcY, srcHeight, from.scale()), false, [ca, perPixel](std::uint32_t& d, std::uint32_t s) {
+                deviceAxis(y, height, to.scale(), srcY, srcHeight, from.scale()), false,
+                [ca, perPixel](std::uint32_t& d, std::uint32_t s) {
                   std::uint32_t out = 0;
                   if (!perPixel) {
                     for (int c = 0; c < 32; c += 8)
@@ -205,7 +206,8 @@ bool TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int s
   Bitmap& to = dst->target();
   const Bitmap& from = src->target();
   forEachMapped(to, from, deviceAxis(x, width, to.scale(), srcX, srcWidth, from.scale()),
-                deviceAxis(y, height, to.scale(), srcY, srcHeight, from.scale()), false, [key](std::uint32_t& d, std::uint32_t s) {
+                deviceAxis(y, height, to.scale(), srcY, srcHeight, from.scale()), false,
+                [key](std::uint32_t& d, std::uint32_t s) {
                   if ((s & 0x00FFFFFFu) != key) d = s;
                 });
   return true;

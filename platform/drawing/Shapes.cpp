@@ -65,7 +65,8 @@ bool drawShape(HDC dc, int left, int top, int right, int bottom, int cornerWidth
   const int ch = cornerHeight * s;
   const int w = penVisible ? dc->pen->width * s : 0;
   if (!dc->brush->hollow)
-    paintSpans(bmp, spans::roundedRect(box.left + w, box.top + w, box.right - w, box.bottom - w, cw - 2 * w, ch - 2 * w),
+    paintSpans(bmp,
+               spans::roundedRect(box.left + w, box.top + w, box.right - w, box.bottom - w, cw - 2 * w, ch - 2 * w),
                dc->brush->color);
   if (penVisible)
     paintSpans(bmp, spans::outline(box.left, box.top, box.right, box.bottom, cw, ch, w), dc->pen->color);
