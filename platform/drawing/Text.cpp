@@ -114,8 +114,9 @@ void paintLine(DC& dc, const QFont& font, const Line& line, int underline, int x
   const int height = fm.height();
   Bitmap& bmp = dc.target();
   const int scale = bmp.scale();
-  const std::optional<RECT> deviceClip = clip ? std::optional<RECT>(deviceRect(*clip, scale)) : std::nullopt;
-  const auto clipped = [&](int xx, int yy) { return deviceClip && !PtInRect(*deviceClip, {xx, yy}); };
+  // Device pixels outside the clip, or outside the bitmap when there is none, are left alone.
+  const RECT deviceClip = clip ? deviceRect(*clip, scale) : RECT{0, 0, bmp.width(), bmp.height()};
+  const auto clipped = [&](int xx, int yy) { return !PtInRect(deviceClip, {xx, yy}); };
   const int left = x * scale;
   const int top = y * scale;
   if (dc.bkMode == OPAQUE) {
