@@ -1,5 +1,6 @@
 #include "imaging/clsBMPParser.h"
 
+#include "imaging/ImageLimits.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/mdlParsers.h"
 #include "platform/drawing/Picture.h"
@@ -48,19 +49,40 @@ void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
   }
 }
 
+namespace {
+
+enum Compression : std::uint32_t { kRgb = 0, kBitFields = 3, kAlphaBitFields = 6 };
+
+// The pixel bytes the headers declare after the pixel offset: whole padded rows for uncompressed
+// and bit-field bitmaps, the stored image size for compressed ones; -1 when rows of that width
+// cannot exist.
+std::int64_t declaredPixelBytes(std::uint32_t compression, int bitCount, std::int32_t width, std::int64_t rows,
+                                std::uint32_t imageSize) {
+  if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return imageSize;
+  const std::int64_t row = mdlParsers::RowByteSize(bitCount, width);
+  return row < 0 ? -1 : row * rows;
+}
+
+}  // namespace
+
 bool clsBMPParser::LoadStream(const QByteArray& inStream, cls32bppDIB& cHost, int streamOffset, int streamLength) {
   const ByteWindow w(inStream, streamOffset, streamLength > 0 ? streamLength : inStream.size());
   int bitCount = 0;
   if (w.has(0, 2) && w.data()[0] == 'B' && w.data()[1] == 'M') {
     const auto width = w.u32(18), height = w.u32(22), bits = w.u32(28) /* low word */, pixels = w.u32(10),
-               compression = w.u32(30);
-    if (width && height && bits && pixels && compression) {
+               compression = w.u32(30), imageSize = w.u32(34);
+    if (width && height && bits && pixels && compression && imageSize) {
       const std::int32_t wd = std::int32_t(*width), ht = std::int32_t(*height);
       if (wd <= 0 || ht == 0) return false;
       bitCount = int(*bits & 0xFFFF);
       const std::int64_t absHeight = std::abs(std::int64_t(ht));
-      const std::int64_t row = mdlParsers::RowByteSize(bitCount, wd);
-      if (bitCount == 32 && *compression == 0 && row > 0 && w.has(*pixels, row * absHeight)) {
+      if (!imaging::imageSizeAllowed(wd, absHeight)) return false;
+      // A file shorter than its headers declare is not decoded at all: no reader may fill pixels
+      // from memory that the file did not describe.
+      const std::int64_t declared = declaredPixelBytes(*compression, bitCount, wd, absHeight, *imageSize);
+      if (declared < 0 || !w.has(*pixels, declared)) return false;
+      if (bitCount == 32 && *compression == kRgb) {
+        const std::int64_t row = mdlParsers::RowByteSize(bitCount, wd);
         if (!cHost.InitializeDIB(wd, int(absHeight))) return false;
         const std::uint8_t* src = w.data() + *pixels;
         if (ht > 0) {

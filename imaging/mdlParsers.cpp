@@ -1,5 +1,6 @@
 #include "imaging/mdlParsers.h"
 
+#include "imaging/ImageLimits.h"
 #include "imaging/cls32bppDIB.h"
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/Region.h"
@@ -46,7 +47,7 @@ std::uint32_t SwapByteOrder(std::uint32_t value) {
 
 platform::HPICTURE PictureFromBytes(const QByteArray& bytes, std::int64_t offset, std::int64_t length) {
   const ByteWindow w(bytes, offset, length);
-  return platform::PictureFromBytes({w.data(), std::size_t(w.size())});
+  return platform::PictureFromBytes({w.data(), std::size_t(w.size())}, imaging::maxImagePixels());
 }
 
 platform::HRGN RegionFromAlpha(const cls32bppDIB& dib) {

@@ -38,7 +38,7 @@ bool IsByteArrayEmpty(const QByteArray& bytes);
 // -1 when that does not fit in 32 bits.
 std::int64_t RowByteSize(int bitsPerPixel, int width);
 std::uint32_t SwapByteOrder(std::uint32_t value);
-// The platform picture loader over `length` bytes from `offset`.
+// The platform picture loader over `length` bytes from `offset`, within the kit's size limit.
 platform::HPICTURE PictureFromBytes(const QByteArray& bytes, std::int64_t offset, std::int64_t length);
 
 // A region of the pixels whose alpha is not 0 (the whole image when it has no alpha), in

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "Blit.h"
+#include "DibBits.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -147,19 +149,79 @@ IndexedPixels indexGif(const QImage& image, const GifTable& table) {
   return out;
 }
 
+// BMP files whose pixel block the drawing layer decodes itself (uncompressed at 1 to 32 bits, bit
+// fields at 16 and 32): every pixel then comes from the file, 5-bit channels reach 255, and a
+// block shorter than its header declares is refused. Nothing for other BMPs and other formats,
+// which go to Qt's readers.
+std::optional<HPICTURE> bmpPicture(std::span<const std::uint8_t> d, std::int64_t maxPixels) {
+  constexpr std::size_t kInfoAt = 14;
+  if (d.size() < kInfoAt + 40 || d[0] != 'B' || d[1] != 'M') return std::nullopt;
+  auto u16 = [&](std::size_t at) { return std::uint32_t(d[at]) | (std::uint32_t(d[at + 1]) << 8); };
+  auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
+  const std::uint32_t headerSize = u32(kInfoAt);
+  if (headerSize < 40 || headerSize > 124) return std::nullopt;  // OS/2 and unknown headers
+  BITMAPINFO info;
+  BITMAPINFOHEADER& h = info.bmiHeader;
+  h.biWidth = std::int32_t(u32(kInfoAt + 4));
+  h.biHeight = std::int32_t(u32(kInfoAt + 8));
+  h.biBitCount = std::uint16_t(u16(kInfoAt + 14));
+  h.biCompression = u32(kInfoAt + 16);
+  const std::uint32_t paletteUsed = u32(kInfoAt + 32);
+  const bool described = (h.biCompression == BI_RGB && (h.biBitCount == 1 || h.biBitCount == 4 || h.biBitCount == 8 ||
+                                                          h.biBitCount == 16 || h.biBitCount == 24 || h.biBitCount == 32)) ||
+                         (h.biCompression == BI_BITFIELDS && (h.biBitCount == 16 || h.biBitCount == 32));
+  if (!described) return std::nullopt;
+  if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN) return HPICTURE();
+  const std::int64_t rows = std::abs(std::int64_t(h.biHeight));
+  if (std::int64_t(h.biWidth) * rows > maxPixels) return HPICTURE();
+  if (h.biBitCount <= 8) {
+    const std::uint32_t entries = paletteUsed && paletteUsed < (1u << h.biBitCount) ? paletteUsed : 1u << h.biBitCount;
+    const std::size_t at = kInfoAt + headerSize;
+    if (at + 4 * std::size_t(entries) > d.size()) return HPICTURE();
+    for (std::uint32_t i = 0; i < entries; ++i) info.bmiColors.push_back(u32(at + 4 * i));
+  } else if (h.biCompression == BI_BITFIELDS) {
+    // The masks follow a 40-byte header and lie inside the larger ones, at the same place.
+    if (kInfoAt + 52 > d.size()) return HPICTURE();
+    for (int i = 0; i < 3; ++i) info.bmiColors.push_back(u32(kInfoAt + 40 + 4 * std::size_t(i)));
+  }
+  const std::uint32_t pixelsAt = u32(10);
+  const std::int64_t rowBytes = dibRowBytes(h.biBitCount, h.biWidth);
+  if (rowBytes < 0 || pixelsAt > d.size() || std::int64_t(d.size() - pixelsAt) / rowBytes < rows) return HPICTURE();
+  return Picture::fromBitmap(CreateDIBitmap(nullptr, info, d.subspan(pixelsAt)));
+}
+
+// Reads the image into pixel memory that starts cleared, so that a reader which stops early
+// (a short or damaged file) leaves zeros rather than whatever the memory held before. Null when
+// the declared size passes `maxPixels`.
+QImage readCleared(QImageReader& reader, std::int64_t maxPixels) {
+  const QSize size = reader.size();
+  QImage image;
+  if (size.isValid()) {
+    if (std::int64_t(size.width()) * size.height() > maxPixels) return {};
+    const QImage::Format format = reader.imageFormat();
+    if (format != QImage::Format_Invalid) {
+      image = QImage(size, format);
+      if (image.isNull()) return {};
+      image.fill(0);
+    }
+  }
+  if (!reader.read(&image)) return {};
+  return image;
+}
+
 }  // namespace
 
-HPICTURE PictureFromBytes(std::span<const std::uint8_t> bytes) {
+HPICTURE PictureFromBytes(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
   if (bytes.empty()) return nullptr;
-  QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+  maxPixels = std::min(maxPixels, kMaxBitmapPixels);
+  if (const std::optional<HPICTURE> bmp = bmpPicture(bytes, maxPixels)) return *bmp;
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   const QByteArray format = reader.format();
-  const QSize size = reader.size();
-  if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxBitmapPixels) return nullptr;
-  const QImage image = reader.read();
-  if (image.isNull() || std::int64_t(image.width()) * image.height() > kMaxBitmapPixels) return nullptr;
+  const QImage image = readCleared(reader, maxPixels);
+  if (image.isNull() || std::int64_t(image.width()) * image.height() > maxPixels) return nullptr;
   if (format == "ico" || format == "cur") return Picture::fromIcon(iconFromImage(image, format == "ico"));
   HPICTURE picture = Picture::fromBitmap(bitmapFromImage(image));
   if (picture && format == "gif") picture->setIndexed(indexGif(image, gifTableOf(bytes)));

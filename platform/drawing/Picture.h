@@ -1,7 +1,8 @@
 #pragma once
 // Picture objects (a bitmap or an icon, with type, size, handle and painting) and the picture
-// loader, which reads BMP of every depth and compression, JPEG, GIF (the first image) and icon
-// and cursor files with Qt's image readers.
+// loader, which reads BMP of every depth and compression (the uncompressed and bit-field ones with
+// the drawing layer's own pixel-block decoder), and JPEG, GIF (the first image) and icon and
+// cursor files with Qt's image readers.
 #include "Icon.h"
 
 #include <QByteArray>
@@ -55,9 +56,11 @@ class Picture {
 int pixelsToHimetric(int pixels);
 int himetricToPixels(int himetric);
 
-// The picture in `bytes`, or nullptr when no reader takes it or it is larger than the bitmap cap.
+// The picture in `bytes`, or nullptr when no reader takes it, when it declares more than
+// `maxPixels` pixels (checked before its memory is allocated; never more than the bitmap cap), or
+// when its pixel data is shorter than its header declares. Pixels a reader does not reach are 0.
 // Bitmaps without alpha of their own have alpha bytes 0; with alpha, straight alpha.
-HPICTURE PictureFromBytes(std::span<const std::uint8_t> bytes);
+HPICTURE PictureFromBytes(std::span<const std::uint8_t> bytes, std::int64_t maxPixels = kMaxBitmapPixels);
 
 // The program's own embedded resources: custom data by type name, and pictures by kind (0 bitmap,
 // 1 icon, 2 cursor). Empty or nullptr when there is none.
