@@ -82,6 +82,9 @@ void put16(QByteArray& b, qsizetype at, std::uint32_t v) {
 QByteArray oneImageGif(const ByteWindow& w, const Layout& l) {
   const auto* d = reinterpret_cast<const char*>(w.data());
   QByteArray copy(d, qsizetype(13 + l.globalTableSize));
+  // The signature is recognised in any case; the copy carries the one decoders expect.
+  copy.replace(0, 3, "GIF");
+  copy[5] = 'a';
   if (l.gcePos >= 0) copy.append(d + l.gcePos, 8);
   const qsizetype descriptor = copy.size();
   copy.append(d + l.imagePos, qsizetype(l.imageEnd - l.imagePos));

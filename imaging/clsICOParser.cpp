@@ -97,13 +97,14 @@ std::size_t chooseEntry(const std::vector<Entry>& entries, int wantW, int wantH)
     }
   }
   if (chosen < entries.size()) return chosen;
-  // No positive score: nearest by absolute score, last entry first.
+  // No positive score: nearest by absolute score, going from the last entry to the first; on a
+  // tie the entry met first (the later one in the file) stays.
   best = 10000;
   chosen = 0;
   for (std::size_t i = entries.size(); i-- > 0;) {
     if (entries[i].bitCount == 0) continue;
     const int s = std::abs(score(entries[i])) + std::abs(32 - entries[i].bitCount);
-    if (s <= best) {
+    if (s < best) {
       best = s;
       chosen = i;
     }
