@@ -2,13 +2,15 @@
 
 #include "imaging/Inflate.h"
 #include "imaging/cls32bppDIB.h"
-#include "platform/drawing/Bitmap.h"
+#include "imaging/ImageLimits.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace imaging {
@@ -86,7 +88,7 @@ bool parseHeader(const std::uint8_t* d, std::uint32_t len, Header& h) {
   if (h.colorType == 3 && h.depth > 8) return false;
   if (d[10] != 0 || d[11] != 0 || h.interlace > 1) return false;
   h.channels = channelsOf[h.colorType];
-  return std::uint64_t(h.width) * h.height <= std::uint64_t(platform::kMaxBitmapPixels);
+  return imageSizeAllowed(h.width, h.height);
 }
 
 struct Image {
@@ -96,7 +98,8 @@ struct Image {
   std::vector<std::uint8_t> trnsAlpha;  // palette images
   int keyGrey = -1;                     // grey images
   int keyR = -1, keyG = -1, keyB = -1;  // truecolour images
-  std::vector<std::uint8_t> idat;
+  std::vector<std::span<const std::uint8_t>> idat;  // the IDAT bodies where they lie, in order
+  std::uint64_t idatBytes = 0;
 };
 
 // Walks the chunks; false on any failure that ends the load.
@@ -138,30 +141,98 @@ bool readChunks(const std::uint8_t* data, std::size_t size, Image& img) {
       img.haveTrns = true;
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
       if (!crcOk) return false;
-      img.idat.insert(img.idat.end(), body, body + len);
+      img.idat.emplace_back(body, len);
+      img.idatBytes += len;
     }
   }
   return haveHeader && !img.idat.empty();
 }
 
-bool inflateAll(const Image& img, std::uint8_t* out, std::uint64_t expected, bool useZlib) {
-  if (useZlib) {
-    uLongf destLen = uLongf(expected);
-    const int rc = uncompress(out, &destLen, img.idat.data(), uLong(img.idat.size()));
-    if (rc == Z_OK) return destLen == expected;  // a stream that ends early leaves rows missing
+// What a row source gives for one row.
+enum class RowRead { Filled, StreamEnded, Failed };
+
+// Inflates the IDAT bodies where they lie with zlib, one row at a time; nothing is inflated
+// beyond the rows asked for. The 2-byte zlib header is skipped and the deflate data inflated raw,
+// so the Adler-32 trailer is not computed: a stream whose header or trailer zlib would reject
+// decodes to the same rows through the built-in inflater, which checks neither.
+class ZlibRows {
+ public:
+  explicit ZlibRows(const std::vector<std::span<const std::uint8_t>>& chunks) : chunks_(chunks) {
+    ready_ = inflateInit2(&stream_, -MAX_WBITS) == Z_OK;
   }
-  return inflateZlib(img.idat, {out, std::size_t(expected)});
+  ~ZlibRows() {
+    if (ready_) inflateEnd(&stream_);
+  }
+  ZlibRows(const ZlibRows&) = delete;
+  ZlibRows& operator=(const ZlibRows&) = delete;
+
+  RowRead read(std::uint8_t* out, std::size_t n) {
+    if (!ready_) return RowRead::Failed;
+    stream_.next_out = out;
+    stream_.avail_out = uInt(n);
+    while (stream_.avail_out > 0) {
+      if (ended_) return RowRead::StreamEnded;
+      if (stream_.avail_in == 0 && !nextChunk()) return RowRead::Failed;  // the data stops inside the stream
+      const int rc = inflate(&stream_, Z_NO_FLUSH);
+      if (rc == Z_STREAM_END) ended_ = true;
+      else if (rc != Z_OK) return RowRead::Failed;
+    }
+    return RowRead::Filled;
+  }
+
+ private:
+  // Hands the next chunk's bytes, after the zlib header, to the inflater; false when none is left.
+  bool nextChunk() {
+    while (next_ < chunks_.size()) {
+      std::span<const std::uint8_t> chunk = chunks_[next_++];
+      const std::size_t skip = std::min(headerLeft_, chunk.size());
+      headerLeft_ -= skip;
+      chunk = chunk.subspan(skip);
+      if (chunk.empty()) continue;
+      stream_.next_in = const_cast<Bytef*>(chunk.data());
+      stream_.avail_in = uInt(chunk.size());
+      return true;
+    }
+    return false;
+  }
+
+  const std::vector<std::span<const std::uint8_t>>& chunks_;
+  z_stream stream_{};
+  std::size_t next_ = 0;
+  std::size_t headerLeft_ = 2;
+  bool ready_ = false;
+  bool ended_ = false;
+};
+
+// Rows out of data inflated in one piece by the built-in inflater.
+class BufferRows {
+ public:
+  explicit BufferRows(std::span<const std::uint8_t> data) : data_(data) {}
+  RowRead read(std::uint8_t* out, std::size_t n) {
+    if (data_.size() - pos_ < n) return RowRead::Failed;
+    std::memcpy(out, data_.data() + pos_, n);
+    pos_ += n;
+    return RowRead::Filled;
+  }
+
+ private:
+  std::span<const std::uint8_t> data_;
+  std::size_t pos_ = 0;
+};
+
+// The neighbour nearest to left + above - upper-left; ties to left, then above. Written with
+// selects rather than branches, which the data makes unpredictable.
+inline std::uint8_t paeth(int a, int b, int c) {
+  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  const int nearerOfBc = pb <= pc ? b : c;
+  const int nearest = pa <= pb && pa <= pc ? a : nearerOfBc;
+  return std::uint8_t(nearest);
 }
 
-std::uint8_t paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return std::uint8_t(a);
-  return std::uint8_t(pb <= pc ? b : c);
-}
-
-// Undoes the row's filter in place; false for an unknown filter type.
+// Undoes the row's filter in place; `prev` is the unfiltered row above (zeros for the first row
+// of a pass). False for an unknown filter type.
 bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, std::size_t n, std::size_t step) {
+  const std::size_t lead = std::min(step, n);  // the first pixel has no left neighbour
   switch (filter) {
     case 0: return true;
     case 1:
@@ -171,12 +242,12 @@ bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, 
       for (std::size_t i = 0; i < n; ++i) row[i] = std::uint8_t(row[i] + prev[i]);
       return true;
     case 3:
-      for (std::size_t i = 0; i < n; ++i)
-        row[i] = std::uint8_t(row[i] + (((i >= step ? row[i - step] : 0) + prev[i]) >> 1));
+      for (std::size_t i = 0; i < lead; ++i) row[i] = std::uint8_t(row[i] + (prev[i] >> 1));
+      for (std::size_t i = step; i < n; ++i) row[i] = std::uint8_t(row[i] + ((row[i - step] + prev[i]) >> 1));
       return true;
     case 4:
-      for (std::size_t i = 0; i < n; ++i)
-        row[i] = std::uint8_t(row[i] + paeth(i >= step ? row[i - step] : 0, prev[i], i >= step ? prev[i - step] : 0));
+      for (std::size_t i = 0; i < lead; ++i) row[i] = std::uint8_t(row[i] + prev[i]);
+      for (std::size_t i = step; i < n; ++i) row[i] = std::uint8_t(row[i] + paeth(row[i - step], prev[i], prev[i - step]));
       return true;
     default: return false;
   }
@@ -192,56 +263,67 @@ class RowConverter {
     if (h_.colorType == 3) buildPaletteLookup();
   }
 
-  // Writes `columns` pixels of one unfiltered row to `out`, every `dx` pixels.
-  void convert(const std::uint8_t* in, std::uint64_t columns, std::uint8_t* out, int dx) const {
-    if (h_.colorType == 3) {
-      // Palette pixels go through a lookup of finished pixel values (0 for transparent entries).
-      auto* pixels = reinterpret_cast<std::uint32_t*>(out);
-      if (h_.depth == 8) {
-        for (std::uint64_t i = 0; i < columns; ++i) pixels[i * std::uint64_t(dx)] = lookup_[in[i]];
-      } else {
-        for (std::uint64_t i = 0; i < columns; ++i) pixels[i * std::uint64_t(dx)] = lookup_[std::size_t(sample(in, i))];
-      }
-      return;
-    }
-    const int wide = h_.depth == 16 ? 2 : 1;
-    for (std::uint64_t i = 0; i < columns; ++i, out += 4 * dx) {
-      std::uint32_t r, g, b, a = 255;
-      switch (h_.colorType) {
-        case 0: {
+  // Writes `columns` pixels of one unfiltered row to `out`, every `dx` pixels; every pixel is
+  // written, a fully transparent one as 0.
+  void convert(const std::uint8_t* in, std::uint64_t columns, std::uint32_t* out, int dx) const {
+    const std::uint64_t step = std::uint64_t(dx);
+    switch (h_.colorType) {
+      case 3:  // through a lookup of finished pixel values
+        if (h_.depth == 8 && step == 1) {
+          for (std::uint64_t i = 0; i < columns; ++i) out[i] = lookup_[in[i]];
+        } else if (h_.depth == 8) {
+          for (std::uint64_t i = 0; i < columns; ++i) out[i * step] = lookup_[in[i]];
+        } else {
+          for (std::uint64_t i = 0; i < columns; ++i) out[i * step] = lookup_[std::size_t(sample(in, i))];
+        }
+        return;
+      case 0:
+        for (std::uint64_t i = 0; i < columns; ++i) {
           const int s = sample(in, i);
-          r = g = b = h_.depth == 16 ? std::uint32_t(s) : ramp_[std::size_t(s)];
-          if (img_.keyGrey == s) a = 0;
-          break;
+          const std::uint32_t grey = h_.depth == 16 ? std::uint32_t(s) : ramp_[std::size_t(s)];
+          out[i * step] = pixel(grey, grey, grey, img_.keyGrey == s ? 0 : 255);
         }
-        case 2: {
-          const std::uint8_t* p = in + i * 3 * wide;
-          r = p[0], g = p[wide], b = p[2 * wide];
-          if (int(r) == img_.keyR && int(g) == img_.keyG && int(b) == img_.keyB) a = 0;
-          break;
+        return;
+      case 2: {
+        const int wide = h_.depth == 16 ? 2 : 1;
+        for (std::uint64_t i = 0; i < columns; ++i) {
+          const std::uint8_t* p = in + i * 3 * std::uint64_t(wide);
+          const bool key = int(p[0]) == img_.keyR && int(p[wide]) == img_.keyG && int(p[2 * wide]) == img_.keyB;
+          out[i * step] = pixel(p[0], p[wide], p[2 * wide], key ? 0 : 255);
         }
-        case 4: {
-          const std::uint8_t* p = in + i * 2 * wide;
-          r = g = b = p[0];
-          a = p[wide];
-          break;
+        return;
+      }
+      case 4: {
+        const int wide = h_.depth == 16 ? 2 : 1;
+        for (std::uint64_t i = 0; i < columns; ++i) {
+          const std::uint8_t* p = in + i * 2 * std::uint64_t(wide);
+          out[i * step] = pixel(p[0], p[0], p[0], p[wide]);
         }
-        default: {
-          const std::uint8_t* p = in + i * 4 * wide;
-          r = p[0], g = p[wide], b = p[2 * wide];
-          a = p[3 * wide];
+        return;
+      }
+      default: {
+        const int wide = h_.depth == 16 ? 2 : 1;
+        if (wide == 1 && step == 1) {  // the common case, kept free of strides
+          for (std::uint64_t i = 0; i < columns; ++i, in += 4) out[i] = pixel(in[0], in[1], in[2], in[3]);
+          return;
+        }
+        for (std::uint64_t i = 0; i < columns; ++i) {
+          const std::uint8_t* p = in + i * 4 * std::uint64_t(wide);
+          out[i * step] = pixel(p[0], p[wide], p[2 * wide], p[3 * wide]);
         }
       }
-      if (a == 0) continue;  // stays all zero
-      const auto& m = pm_[a];
-      out[0] = m[b];
-      out[1] = m[g];
-      out[2] = m[r];
-      out[3] = std::uint8_t(a);
     }
   }
 
  private:
+  // Blue, green, red, alpha with the colours premultiplied; all zero when fully transparent.
+  std::uint32_t pixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) const {
+    if (a == 255) return b | (g << 8) | (r << 16) | 0xFF000000u;
+    if (a == 0) return 0;
+    const auto& m = pm_[a];
+    return std::uint32_t(m[b]) | (std::uint32_t(m[g]) << 8) | (std::uint32_t(m[r]) << 16) | (a << 24);
+  }
+
   // Sample i of a grey or palette row (the most significant byte at 16 bits).
   int sample(const std::uint8_t* in, std::uint64_t i) const {
     switch (h_.depth) {
@@ -260,8 +342,7 @@ class RowConverter {
       if (3 * index + 2 < img_.palette.size())
         r = img_.palette[3 * index], g = img_.palette[3 * index + 1], b = img_.palette[3 * index + 2];
       if (img_.haveTrns && index < img_.trnsAlpha.size()) a = img_.trnsAlpha[index];
-      const auto& m = pm_[a];
-      lookup_[index] = a == 0 ? 0 : std::uint32_t(m[b]) | (std::uint32_t(m[g]) << 8) | (std::uint32_t(m[r]) << 16) | (a << 24);
+      lookup_[index] = pixel(r, g, b, a);
     }
   }
 
@@ -272,31 +353,80 @@ class RowConverter {
   std::array<std::uint32_t, 256> lookup_{};
 };
 
-bool decodePixels(const Image& img, std::uint8_t* raw, cls32bppDIB& dib) {
-  const Header& h = img.header;
-  const RowConverter converter(img);
-  const Pass* passes = h.interlace ? kAdam7 : kWholeImage;
-  const std::size_t step = std::size_t(h.filterStep());
-  const std::size_t stride = std::size_t(dib.ScanWidth());
-  std::uint8_t* bits = dib.BitsPointer();
-  std::vector<std::uint8_t> zeros;
-  for (int p = 0; p < (h.interlace ? 7 : 1); ++p) {
-    const std::uint64_t cols = passColumns(h, passes[p]), rows = passRows(h, passes[p]);
-    if (!cols || !rows) continue;
-    const std::size_t n = std::size_t(h.rowBytes(cols));
-    zeros.assign(n, 0);
-    const std::uint8_t* prev = zeros.data();
-    for (std::uint64_t r = 0; r < rows; ++r) {
-      std::uint8_t* row = raw + 1;
-      if (!unfilter(raw[0], row, prev, n, step) && h.interlace) return false;
-      const std::uint64_t y = passes[p].y0 + r * std::uint64_t(passes[p].dy);
-      std::uint8_t* out = bits + std::size_t(h.height - 1 - y) * stride + std::size_t(passes[p].x0) * 4;
-      converter.convert(row, cols, out, passes[p].dx);
-      prev = row;
-      raw += n + 1;
+enum class Outcome { Decoded, InflateFailed, BadFilter };
+
+// Inflates, unfilters and converts the image row by row into the DIB through two row buffers
+// (the row and the one above), pass after pass. When the stream ends before the last row, the
+// pixels not reached are written as 0.
+class RowDecoder {
+ public:
+  RowDecoder(const Image& img, cls32bppDIB& dib)
+      : h_(img.header), converter_(img), passes_(h_.interlace ? kAdam7 : kWholeImage), passCount_(h_.interlace ? 7 : 1),
+        dib_(dib) {
+    std::uint64_t widest = 0;
+    for (int p = 0; p < passCount_; ++p) widest = std::max(widest, h_.rowBytes(passColumns(h_, passes_[p])));
+    row_.resize(std::size_t(widest) + 1);
+    prev_.resize(std::size_t(widest) + 1);
+  }
+
+  template <typename Rows>
+  Outcome run(Rows& rows) {
+    const std::size_t step = std::size_t(h_.filterStep());
+    for (int p = 0; p < passCount_; ++p) {
+      const std::uint64_t cols = passColumns(h_, passes_[p]), count = passRows(h_, passes_[p]);
+      if (!cols || !count) continue;
+      const std::size_t n = std::size_t(h_.rowBytes(cols));
+      std::fill(prev_.begin(), prev_.end(), std::uint8_t(0));
+      for (std::uint64_t r = 0; r < count; ++r) {
+        switch (rows.read(row_.data(), n + 1)) {
+          case RowRead::Failed: return Outcome::InflateFailed;
+          case RowRead::StreamEnded: clearFrom(p, r); return Outcome::Decoded;
+          case RowRead::Filled: break;
+        }
+        if (!unfilter(row_[0], row_.data() + 1, prev_.data() + 1, n, step) && h_.interlace) return Outcome::BadFilter;
+        converter_.convert(row_.data() + 1, cols, pixelAt(passes_[p], r, 0), passes_[p].dx);
+        std::swap(row_, prev_);
+      }
+    }
+    return Outcome::Decoded;
+  }
+
+ private:
+  std::uint32_t* pixelAt(const Pass& pass, std::uint64_t passRow, std::uint64_t passColumn) const {
+    const std::uint64_t y = pass.y0 + passRow * std::uint64_t(pass.dy);
+    const std::uint64_t x = pass.x0 + passColumn * std::uint64_t(pass.dx);
+    return reinterpret_cast<std::uint32_t*>(dib_.BitsPointer() + std::size_t(h_.height - 1 - y) * std::size_t(dib_.ScanWidth())) + x;
+  }
+
+  // Writes 0 to every pixel from row `passRow` of pass `p` on.
+  void clearFrom(int p, std::uint64_t passRow) {
+    for (; p < passCount_; ++p, passRow = 0) {
+      const std::uint64_t cols = passColumns(h_, passes_[p]), count = passRows(h_, passes_[p]);
+      for (std::uint64_t r = passRow; r < count; ++r) {
+        std::uint32_t* out = pixelAt(passes_[p], r, 0);
+        for (std::uint64_t c = 0; c < cols; ++c) out[c * std::uint64_t(passes_[p].dx)] = 0;
+      }
     }
   }
-  return true;
+
+  const Header& h_;
+  const RowConverter converter_;
+  const Pass* passes_;
+  int passCount_;
+  cls32bppDIB& dib_;
+  std::vector<std::uint8_t> row_, prev_;
+};
+
+// The built-in inflater over the IDAT data joined in one buffer, into the expected size; the
+// fallback when zlib reports an error.
+Outcome decodeWithBuiltInInflater(const Image& img, std::uint64_t expected, RowDecoder& decoder) {
+  std::vector<std::uint8_t> packed;
+  packed.reserve(std::size_t(img.idatBytes));
+  for (const auto& chunk : img.idat) packed.insert(packed.end(), chunk.begin(), chunk.end());
+  std::unique_ptr<std::uint8_t[]> raw(new (std::nothrow) std::uint8_t[std::size_t(expected)]);
+  if (!raw || !inflateZlib(packed, {raw.get(), std::size_t(expected)})) return Outcome::InflateFailed;
+  BufferRows rows({raw.get(), std::size_t(expected)});
+  return decoder.run(rows);
 }
 
 }  // namespace
@@ -310,11 +440,17 @@ void decodePng(const std::uint8_t* data, std::size_t size, cls32bppDIB& dib, boo
   Image img;
   if (!readChunks(data, size, img)) return;
   const std::uint64_t expected = expectedSize(img.header);
-  if (expected == 0 || expected > img.idat.size() * kMaxInflateRatio + 1024) return;
-  std::unique_ptr<std::uint8_t[]> raw(new (std::nothrow) std::uint8_t[std::size_t(expected)]);
-  if (!raw || !inflateAll(img, raw.get(), expected, useZlib)) return;
-  if (!dib.InitializeDIB(int(img.header.width), int(img.header.height))) return;
-  if (!decodePixels(img, raw.get(), dib)) {
+  if (expected == 0 || expected > img.idatBytes * kMaxInflateRatio + 1024) return;
+  // Every pixel is written below, so the memory is not cleared first.
+  if (!dib.initializeForOverwrite(int(img.header.width), int(img.header.height))) return;
+  RowDecoder decoder(img, dib);
+  Outcome outcome = Outcome::InflateFailed;
+  if (useZlib) {
+    ZlibRows rows(img.idat);
+    outcome = decoder.run(rows);
+  }
+  if (outcome == Outcome::InflateFailed) outcome = decodeWithBuiltInInflater(img, expected, decoder);
+  if (outcome != Outcome::Decoded) {
     dib.DestroyDIB();
     return;
   }

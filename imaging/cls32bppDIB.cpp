@@ -64,6 +64,18 @@ bool cls32bppDIB::InitializeDIB(int Width, int Height) {
   return true;
 }
 
+bool cls32bppDIB::initializeForOverwrite(int width, int height) {
+  DestroyDIB();
+  if (width <= 0 || height <= 0) return false;
+  if (!MemDC_ && ManageOwnDC_) MemDC_ = CreateCompatibleDC(nullptr);
+  handle_ = Bitmap::createForOverwrite(width, height);
+  if (!handle_) return false;
+  BitsPointer_ = handle_->bits();
+  Width_ = width;
+  Height_ = height;
+  return true;
+}
+
 void cls32bppDIB::DestroyDIB() {
   if (MemDC_) {
     if (PrevBitmap_) SelectObject(MemDC_, PrevBitmap_);

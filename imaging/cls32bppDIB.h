@@ -45,6 +45,8 @@ class cls32bppDIB {
   bool LoadPicture_ByHandle(const platform::HICON& icon);
 
   bool InitializeDIB(int Width, int Height);
+  // For the kit's readers that write every pixel: as InitializeDIB, without clearing the pixels.
+  bool initializeForOverwrite(int width, int height);
   void DestroyDIB();
   platform::HDC LoadDIBinDC(bool bLoad);
   bool Render(platform::HDC destinationDC, int x = 0, int y = 0, int dx = 0, int dy = 0, int Opacity = 100);

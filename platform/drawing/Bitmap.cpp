@@ -1,10 +1,17 @@
 #include "Bitmap.h"
 
+#include <algorithm>
 #include <new>
 
 namespace platform {
 
 HBITMAP Bitmap::create(int width, int height, int scale) {
+  HBITMAP bitmap = createForOverwrite(width, height, scale);
+  if (bitmap) std::fill_n(bitmap->bits(), bitmap->byteCount(), std::uint8_t(0));
+  return bitmap;
+}
+
+HBITMAP Bitmap::createForOverwrite(int width, int height, int scale) {
   if (width <= 0 || height <= 0 || scale <= 0) return nullptr;
   const std::int64_t deviceWidth = std::int64_t(width) * scale;
   const std::int64_t deviceHeight = std::int64_t(height) * scale;
@@ -12,7 +19,7 @@ HBITMAP Bitmap::create(int width, int height, int scale) {
       deviceWidth * deviceHeight > kMaxBitmapPixels)
     return nullptr;
   const std::size_t bytes = std::size_t(deviceWidth) * std::size_t(deviceHeight) * 4;
-  std::unique_ptr<std::uint8_t[]> memory(new (std::nothrow) std::uint8_t[bytes]());
+  std::unique_ptr<std::uint8_t[]> memory(new (std::nothrow) std::uint8_t[bytes]);
   if (!memory) return nullptr;
   return HBITMAP(new Bitmap(int(deviceWidth), int(deviceHeight), scale, std::move(memory)));
 }

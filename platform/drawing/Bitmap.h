@@ -30,6 +30,9 @@ class Bitmap {
   // A bitmap of width × height logical pixels with every byte 0, or nullptr when the size or the
   // scale is not positive, the device size is above the cap, or the memory cannot be had.
   static HBITMAP create(int width, int height, int scale = 1);
+  // The same with the pixel memory left as the allocator gives it, for a caller that writes every
+  // pixel before anything reads one (an image decoder).
+  static HBITMAP createForOverwrite(int width, int height, int scale = 1);
 
   int width() const { return width_; }
   int height() const { return height_; }

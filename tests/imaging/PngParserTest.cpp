@@ -4,6 +4,8 @@
 #include "PngWriter.h"
 #include "imaging/clsPNGParser.h"
 
+#include <QtEndian>
+
 #include <zlib.h>
 
 #include <gtest/gtest.h>
@@ -141,4 +143,87 @@ TEST(PngParser, SaveToWritesPngThatReadsBack) {
   EXPECT_EQ(pixelAt(back, 1, 0)[3], 0);
   cls32bppDIB empty;
   EXPECT_FALSE(clsPNGParser().SaveTo(QString(), out, empty));
+}
+
+namespace {
+// The PNG with its image data replaced by a complete zlib stream of the first `keep` bytes of
+// the inflated data (all of it when `keep` is -1) followed by `extra`.
+QByteArray withImageData(const QByteArray& png, qsizetype keep, const QByteArray& extra = {}) {
+  const qsizetype at = png.indexOf("IDAT") - 4;
+  const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+  QByteArray raw(1 << 20, '\0');
+  uLongf rawSize = uLongf(raw.size());
+  uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(png.constData() + at + 8),
+             uLong(length));
+  raw.truncate(keep < 0 ? qsizetype(rawSize) : keep);
+  raw += extra;
+  uLongf size = compressBound(uLong(raw.size()));
+  QByteArray packed(qsizetype(size), '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()),
+            uLong(raw.size()), 6);
+  packed.truncate(qsizetype(size));
+  return png.left(at) + suite::test::pngChunk("IDAT", packed) + png.mid(at + 12 + length);
+}
+
+PngSpec opaqueRgb(int w, int h, int interlace) {
+  PngSpec s;
+  s.colorType = 2;
+  s.width = w;
+  s.height = h;
+  s.interlace = interlace;
+  for (int i = 0; i < w * h; ++i) s.samples.insert(s.samples.end(), {std::uint16_t(10 + i), 20, 30});
+  return s;
+}
+}  // namespace
+
+TEST(PngParser, CompleteStreamShorterThanTheImageLeavesTheMissingRowsClear) {
+  // Plain 3 × 4: the stream holds two of the four rows (10 bytes each).
+  cls32bppDIB dib;
+  ASSERT_TRUE(clsPNGParser().LoadStream(withImageData(buildPng(opaqueRgb(3, 4, 0)), 20), dib));
+  ASSERT_TRUE(dib.handle());
+  EXPECT_EQ(std::vector<int>(pixelAt(dib, 2, 1), pixelAt(dib, 2, 1) + 4), (std::vector<int>{30, 20, 15, 255}));
+  for (int y : {2, 3})
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(std::vector<int>(pixelAt(dib, x, y), pixelAt(dib, x, y) + 4), std::vector<int>(4, 0));
+  // Interlaced 8 × 8: only the first pass (one pixel) arrives.
+  ASSERT_TRUE(clsPNGParser().LoadStream(withImageData(buildPng(opaqueRgb(8, 8, 1)), 4), dib));
+  ASSERT_TRUE(dib.handle());
+  EXPECT_EQ(pixelAt(dib, 0, 0)[3], 255);
+  for (int y = 0; y < 8; ++y)
+    for (int x = y == 0 ? 1 : 0; x < 8; ++x) EXPECT_EQ(pixelAt(dib, x, y)[3], 0) << x << "," << y;
+}
+
+TEST(PngParser, InflatingStopsAtTheSizeTheHeaderAllows) {
+  // Twice the rows the header declares, and then bytes that are no filter types at all.
+  const QByteArray png = buildPng(opaqueRgb(3, 2, 0));
+  const QByteArray longer = withImageData(png, -1, QByteArray(20, '\x01') + QByteArray(1000, '\xEE'));
+  for (bool zlib : {true, false}) {
+    cls32bppDIB expected, dib;
+    clsPNGParser().LoadStream(png, expected);
+    clsPNGParser parser;
+    parser.setUseZlib(zlib);
+    ASSERT_TRUE(parser.LoadStream(longer, dib));
+    ASSERT_TRUE(dib.handle()) << zlib;
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(dib.BitsPointer()), 24),
+              QByteArray(reinterpret_cast<const char*>(expected.BitsPointer()), 24));
+  }
+}
+
+TEST(PngParser, ImageDataSplitOverManyChunksDecodesTheSame) {
+  for (int interlace : {0, 1}) {
+    PngSpec s = opaqueRgb(17, 9, interlace);
+    const QByteArray whole = buildPng(s);
+    s.idatChunkBytes = 3;
+    const QByteArray split = buildPng(s);
+    ASSERT_GT(split.count("IDAT"), 5);
+    for (bool zlib : {true, false}) {
+      cls32bppDIB a, b;
+      clsPNGParser parser;
+      parser.setUseZlib(zlib);
+      parser.LoadStream(whole, a);
+      ASSERT_TRUE(parser.LoadStream(split, b));
+      ASSERT_TRUE(b.handle());
+      EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(a.BitsPointer()), 17 * 9 * 4),
+                QByteArray(reinterpret_cast<const char*>(b.BitsPointer()), 17 * 9 * 4));
+    }
+  }
 }

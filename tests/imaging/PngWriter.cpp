@@ -97,7 +97,8 @@ QByteArray buildPng(const PngSpec& s) {
   if (!s.palette.empty())
     out += pngChunk("PLTE", QByteArray(reinterpret_cast<const char*>(s.palette.data()), qsizetype(s.palette.size())));
   if (!s.trns.isEmpty()) out += pngChunk("tRNS", s.trns);
-  out += pngChunk("IDAT", packed);
+  const qsizetype piece = s.idatChunkBytes > 0 ? s.idatChunkBytes : packed.size();
+  for (qsizetype at = 0; at < packed.size(); at += piece) out += pngChunk("IDAT", packed.mid(at, piece));
   out += pngChunk("IEND", {});
   return out;
 }

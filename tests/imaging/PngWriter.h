@@ -19,6 +19,7 @@ struct PngSpec {
   std::vector<std::uint8_t> palette;   // PLTE body, written when not empty
   QByteArray trns;                     // tRNS body, written when not empty
   std::vector<std::pair<QByteArray, QByteArray>> extraChunks;  // written before IDAT
+  int idatChunkBytes = 0;  // splits the image data into IDAT chunks of this size; 0: one chunk
 };
 
 int channelsOf(int colorType);
