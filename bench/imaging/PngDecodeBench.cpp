@@ -1,29 +1,49 @@
-// Decodes three large PNGs (RGBA, palette, interlaced RGBA) with our reader and with Qt's decoder
-// (to premultiplied 32-bit pixels, as ours produces) and prints the median times and their ratio.
+// Decodes PNGs (large RGBA, palette and interlaced RGBA images, and a 32 × 32 button picture
+// decoded 10,000 times) with our reader and with Qt's decoder (to premultiplied 32-bit pixels, as
+// ours produces) and prints the median times and their ratio against the goal of 1.0. Then the
+// peak resident memory that one 2048 × 2048 decode adds, against the bitmap's own size (goal 1.2).
+// Usage: png_decode_bench [rounds]   (default 7)
 #include "PngWriter.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/clsPNGParser.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
 
-double medianMs(const std::function<void()>& run, int rounds) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
+double msOf(const std::function<void()>& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// Median times of both sides, timed in turns (the side going first alternating) so that a change
+// of load on the shared machine falls on both alike.
+std::pair<double, double> medianPair(const std::function<void()>& ours, const std::function<void()>& qt, int rounds) {
+  std::vector<double> oursMs, qtMs;
+  for (int i = 0; i < rounds; ++i) {
+    if (i % 2) qtMs.push_back(msOf(qt));
+    oursMs.push_back(msOf(ours));
+    if (i % 2 == 0) qtMs.push_back(msOf(qt));
+  }
+  return {median(oursMs), median(qtMs)};
 }
 
 // A photo-like image: smooth gradients with some noise, so that it compresses like real images.
@@ -50,28 +70,79 @@ suite::test::PngSpec makeImage(int w, int h, int colorType, int interlace) {
   return s;
 }
 
+// A button picture: a rounded shape with soft edges on a transparent ground.
+suite::test::PngSpec buttonPicture() {
+  suite::test::PngSpec s;
+  s.width = s.height = 32;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int dx = x - 16, dy = y - 16, d2 = dx * dx + dy * dy;
+      const int alpha = d2 < 144 ? 255 : d2 < 225 ? (225 - d2) * 255 / 81 : 0;
+      s.samples.insert(s.samples.end(), {std::uint16_t(40 + 4 * x), std::uint16_t(90 + 2 * y), 200, std::uint16_t(alpha)});
+    }
+  return s;
+}
+
+void decodeOurs(const QByteArray& png) {
+  cls32bppDIB dib;
+  clsPNGParser().LoadStream(png, dib);
+  if (!dib.handle()) std::abort();
+}
+
+void decodeQt(const QByteArray& png) {
+  const QImage img = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (img.isNull()) std::abort();
+}
+
+// A field of /proc/self/status in kB.
+long statusKb(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field)) return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+// How much one decode raises the peak resident memory, in bytes: freed memory goes back to the
+// system first and the peak is reset to the current size.
+double peakGrowth(const std::function<void()>& decode) {
+  malloc_trim(0);
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) return -1;
+  clear.close();
+  const long before = statusKb("VmRSS:");
+  decode();
+  return double(statusKb("VmHWM:") - before) * 1024.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  struct Case { const char* name; suite::test::PngSpec spec; };
-  const Case cases[] = {{"RGBA 2048x2048", makeImage(2048, 2048, 6, 0)},
-                        {"palette 2048x2048", makeImage(2048, 2048, 3, 0)},
-                        {"interlaced RGBA 1024x1024", makeImage(1024, 1024, 6, 1)}};
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+  const QByteArray large = suite::test::buildPng(makeImage(2048, 2048, 6, 0));
+  const double bitmapBytes = 2048.0 * 2048.0 * 4.0;
+  const double oursPeak = peakGrowth([&] { decodeOurs(large); });
+  const double qtPeak = peakGrowth([&] { decodeQt(large); });
+
+  struct Case {
+    const char* name;
+    QByteArray png;
+    int decodes;
+  };
+  const Case cases[] = {{"RGBA 2048x2048", large, 1},
+                        {"palette 2048x2048", suite::test::buildPng(makeImage(2048, 2048, 3, 0)), 1},
+                        {"interlaced RGBA 1024x1024", suite::test::buildPng(makeImage(1024, 1024, 6, 1)), 1},
+                        {"button 32x32 RGBA x10000", suite::test::buildPng(buttonPicture()), 10000}};
   for (const Case& c : cases) {
-    const QByteArray png = suite::test::buildPng(c.spec);
-    const double ours = medianMs([&] {
-      cls32bppDIB dib;
-      clsPNGParser().LoadStream(png, dib);
-      if (!dib.handle()) std::abort();
-    }, rounds);
-    const double qt = medianMs([&] {
-      const QImage img = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      if (img.isNull()) std::abort();
-    }, rounds);
-    std::printf("%-28s ours %8.2f ms   Qt %8.2f ms   ratio %.2f\n", c.name, ours, qt, ours / qt);
+    const auto [ours, qt] = medianPair([&] { for (int i = 0; i < c.decodes; ++i) decodeOurs(c.png); },
+                                       [&] { for (int i = 0; i < c.decodes; ++i) decodeQt(c.png); }, rounds);
+    std::printf("%-28s ours %8.2f ms   Qt %8.2f ms   ratio %.2f (goal <= 1.00: %s)\n", c.name, ours, qt, ours / qt,
+                ours <= qt ? "met" : "missed");
   }
+  std::printf("peak memory of one RGBA 2048x2048 decode: ours %.2f x bitmap (goal <= 1.20: %s), Qt %.2f x bitmap\n",
+              oursPeak / bitmapBytes, oursPeak <= 1.2 * bitmapBytes ? "met" : "missed", qtPeak / bitmapBytes);
   return 0;
 }
