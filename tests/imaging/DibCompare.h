@@ -3,10 +3,24 @@
 // does (c × a / 255, fully transparent pixels all zero).
 #include "imaging/cls32bppDIB.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 namespace suite::test {
+
+// Qt's decoding of `bytes`, into an image cleared first: Qt's PNG reader leaves the padding of
+// rows below 8 bits a pixel unwritten, which its own conversions then read (memcheck reports it).
+inline QImage qtDecode(const QByteArray& bytes) {
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  QImage image(reader.size(), reader.imageFormat());
+  image.fill(0);
+  return reader.read(&image) ? image : QImage();
+}
 
 // Empty when equal, else a description of the first difference.
 inline QString compareWithQt(const cls32bppDIB& dib, const QImage& decoded) {

@@ -85,7 +85,7 @@ TEST(PngConformance, MatchesQtPixelForPixel) {
             // Qt's reader lays out 16-bit truecolour with a tRNS key wrongly; those images are
             // checked against their samples instead.
             const bool qtWrong = colorType == 2 && depth == 16 && v.trns;
-            const QImage qt = qtWrong ? expectedRgb16WithKey(spec) : QImage::fromData(png, "PNG");
+            const QImage qt = qtWrong ? expectedRgb16WithKey(spec) : suite::test::qtDecode(png);
             ASSERT_FALSE(qt.isNull()) << name.toStdString();
             for (bool zlib : {true, false}) {
               cls32bppDIB dib;
