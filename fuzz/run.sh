@@ -1,6 +1,8 @@
 #!/bin/sh
 # Builds the fuzz targets with clang and runs each for the given number of seconds, one after
-# the other, seeded from fuzz/corpus/<reader>. Findings go to fuzz/findings/<reader>/.
+# the other, seeded from the committed corpus fuzz/corpus/<reader> (the whole loader, dib, from
+# every reader's seeds; build/tests/imaging/write_seed_corpus fuzz/corpus writes them anew).
+# Findings go to fuzz/findings/<reader>/.
 # Usage: fuzz/run.sh <seconds> [reader ...]   (readers: png gif ico bmp dib)
 set -eu
 seconds=${1:?usage: fuzz/run.sh <seconds> [reader ...]}
@@ -13,7 +15,11 @@ cmake --build "$build" -j2 >/dev/null
 for reader in $readers; do
   corpus="$build/corpus/$reader"
   mkdir -p "$corpus" "$here/findings/$reader"
-  [ -d "$here/corpus/$reader" ] && cp -n "$here/corpus/$reader"/* "$corpus"/ 2>/dev/null || true
+  seeds="$here/corpus/$reader"
+  [ "$reader" = dib ] && seeds="$here/corpus/*"
+  for dir in $seeds; do
+    [ -d "$dir" ] && cp -n "$dir"/* "$corpus"/ 2>/dev/null || true
+  done
   echo "== $reader: $seconds s"
   QT_QPA_PLATFORM=offscreen "$build/fuzz_$reader" -max_total_time="$seconds" -rss_limit_mb=3072 \
     -max_len=65536 -artifact_prefix="$here/findings/$reader/" "$corpus" 2>&1 | grep -E '^Done|ERROR|SUMMARY|Test unit written' || true
