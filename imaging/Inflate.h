@@ -1,5 +1,5 @@
 #pragma once
-// The built-in RFC 1951 inflater, used when zlib's uncompress reports an error: stored,
+// The built-in RFC 1951 inflater, used when zlib's inflater reports an error: stored,
 // fixed-Huffman and dynamic-Huffman blocks after the 2-byte zlib header; the Adler-32 trailer is
 // not verified and output beyond the buffer is dropped.
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
-// PNG reader and writer. The reader is the kit's own decoder (zlib's uncompress and crc32, with
-// the built-in inflater when uncompress reports an error); the writer encodes with zlib.
+// PNG reader and writer. The reader is the kit's own decoder (zlib's inflater and crc32, with
+// the built-in inflater when zlib reports an error); the writer encodes with zlib.
 #include <QByteArray>
 #include <QString>
 

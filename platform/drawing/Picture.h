@@ -1,8 +1,8 @@
 #pragma once
 // Picture objects (a bitmap or an icon, with type, size, handle and painting) and the picture
-// loader, which reads BMP of every depth and compression (the uncompressed and bit-field ones with
-// the drawing layer's own pixel-block decoder), and JPEG, GIF (the first image) and icon and
-// cursor files with Qt's image readers.
+// loader, which reads BMP of every depth and compression (most uncompressed ones with the drawing
+// layer's own pixel-block decoder), and JPEG, GIF (the first image) and icon and cursor files with
+// Qt's image readers.
 #include "Icon.h"
 
 #include <QByteArray>
