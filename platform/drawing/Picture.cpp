@@ -149,10 +149,11 @@ IndexedPixels indexGif(const QImage& image, const GifTable& table) {
   return out;
 }
 
-// BMP files whose pixel block the drawing layer decodes itself (uncompressed at 1 to 32 bits, bit
+// BMP files whose pixel block the drawing layer decodes itself (uncompressed at 1 to 24 bits, bit
 // fields at 16): every pixel then comes from the file, 5-bit channels reach 255, and a block
-// shorter than its header declares is refused. Nothing for other BMPs (32-bit bit fields, whose
-// alpha mask Qt's reader honours, compressed and OS/2 ones) and other formats, which go to Qt.
+// shorter than its header declares is refused. Nothing for other BMPs (32 bits, whose fourth byte
+// or alpha mask Qt's reader interprets, compressed and OS/2 ones) and other formats, which go to
+// Qt's readers.
 std::optional<HPICTURE> bmpPicture(std::span<const std::uint8_t> d, std::int64_t maxPixels) {
   constexpr std::size_t kInfoAt = 14;
   if (d.size() < kInfoAt + 40 || d[0] != 'B' || d[1] != 'M') return std::nullopt;
@@ -168,7 +169,7 @@ std::optional<HPICTURE> bmpPicture(std::span<const std::uint8_t> d, std::int64_t
   h.biCompression = u32(kInfoAt + 16);
   const std::uint32_t paletteUsed = u32(kInfoAt + 32);
   const bool described = (h.biCompression == BI_RGB && (h.biBitCount == 1 || h.biBitCount == 4 || h.biBitCount == 8 ||
-                                                          h.biBitCount == 16 || h.biBitCount == 24 || h.biBitCount == 32)) ||
+                                                          h.biBitCount == 16 || h.biBitCount == 24)) ||
                          (h.biCompression == BI_BITFIELDS && h.biBitCount == 16);
   if (!described) return std::nullopt;
   if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN) return HPICTURE();
