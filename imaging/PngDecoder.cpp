@@ -35,6 +35,19 @@ const std::array<std::array<std::uint8_t, 256>, 256>& premultiplyTable() {
   return table;
 }
 
+// c × a / 255 in integer division without dividing; exact for every c and a up to 255.
+constexpr std::uint32_t premultiplied(std::uint32_t c, std::uint32_t a) {
+  const std::uint32_t x = c * a;
+  return (x + 1 + (x >> 8)) >> 8;
+}
+constexpr bool premultipliedIsExact() {
+  for (std::uint32_t a = 0; a < 256; ++a)
+    for (std::uint32_t c = 0; c < 256; ++c)
+      if (premultiplied(c, a) != c * a / 255) return false;
+  return true;
+}
+static_assert(premultipliedIsExact());
+
 struct Header {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
@@ -229,6 +242,14 @@ inline std::uint8_t paeth(int a, int b, int c) {
   return std::uint8_t(nearest);
 }
 
+// Paeth over the pixels after the first, `Step` bytes at a time.
+template <std::size_t Step>
+void paethPixels(std::uint8_t* row, const std::uint8_t* prev, std::size_t n) {
+  for (std::size_t i = Step; i + Step <= n; i += Step)
+    for (std::size_t k = 0; k < Step; ++k)
+      row[i + k] = std::uint8_t(row[i + k] + paeth(row[i + k - Step], prev[i + k], prev[i + k - Step]));
+}
+
 // Undoes the row's filter in place; `prev` is the unfiltered row above (zeros for the first row
 // of a pass). False for an unknown filter type.
 bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, std::size_t n, std::size_t step) {
@@ -247,7 +268,13 @@ bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, 
       return true;
     case 4:
       for (std::size_t i = 0; i < lead; ++i) row[i] = std::uint8_t(row[i] + prev[i]);
-      for (std::size_t i = step; i < n; ++i) row[i] = std::uint8_t(row[i] + paeth(row[i - step], prev[i], prev[i - step]));
+      if (step == 4) {
+        paethPixels<4>(row, prev, n);  // RGBA: the four bytes of a pixel are independent
+      } else if (step == 3) {
+        paethPixels<3>(row, prev, n);
+      } else {
+        for (std::size_t i = step; i < n; ++i) row[i] = std::uint8_t(row[i] + paeth(row[i - step], prev[i], prev[i - step]));
+      }
       return true;
     default: return false;
   }
@@ -303,8 +330,11 @@ class RowConverter {
       }
       default: {
         const int wide = h_.depth == 16 ? 2 : 1;
-        if (wide == 1 && step == 1) {  // the common case, kept free of strides
-          for (std::uint64_t i = 0; i < columns; ++i, in += 4) out[i] = pixel(in[0], in[1], in[2], in[3]);
+        if (wide == 1 && step == 1) {  // the common case, free of strides, lookups and branches
+          for (std::uint64_t i = 0; i < columns; ++i, in += 4) {
+            const std::uint32_t a = in[3];
+            out[i] = premultiplied(in[2], a) | (premultiplied(in[1], a) << 8) | (premultiplied(in[0], a) << 16) | (a << 24);
+          }
           return;
         }
         for (std::uint64_t i = 0; i < columns; ++i) {
