@@ -1,0 +1,139 @@
+// Suggestions on the lexicons of the runtime folder (`make data`), or of the folder given as the
+// first argument: how long the four indexes take to build next to reading the same files whole,
+// how much memory they keep, and how long the list takes after each keystroke of typed sessions
+// next to one `grep -c -F` of the typed text over the word file (what a search without an index
+// would at least cost). Prints medians of several runs and the ratios.
+// Goals: build under 2 s, at most 30 MB kept, a list within 20 ms of a keystroke (median).
+#include "dictionary/suggest/Suggestions.h"
+#include "platform/Background.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace Tavrel::suggest;
+
+constexpr int kBuildRuns = 3;
+constexpr int kSessionRuns = 5;
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Resident memory of this process in kilobytes.
+long residentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+  return 0;
+}
+
+double readAllMs(const LexiconPaths& paths) {
+  QElapsedTimer timer;
+  timer.start();
+  qint64 bytes = 0;
+  for (const QString& path : paths.all()) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) bytes += file.readAll().size();
+  }
+  const double ms = timer.nsecsElapsed() / 1e6;
+  return bytes > 0 ? ms : 0;
+}
+
+double grepMs(const QString& text, const QString& file) {
+  QProcess grep;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  grep.setProcessEnvironment(env);
+  QElapsedTimer timer;
+  timer.start();
+  grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"), text, file});
+  grep.waitForFinished(-1);
+  return timer.nsecsElapsed() / 1e6;
+}
+
+struct Session {
+  Page page;
+  const char* typed;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SUITE_RUNTIME_DIR "/Data");
+  const LexiconPaths paths{folder + "/Base1.lxd", folder + "/Base2.lxd", folder + "/Base3.lxd", folder + "/Base4.lxd",
+                           folder + "/Base5.lxd"};
+  if (!QFile::exists(paths.words)) {
+    std::printf("no lexicons in %s: run `make data` first\n", qPrintable(folder));
+    return 1;
+  }
+
+  // Memory: the first build as the program makes it, on a worker thread, kept.
+  std::vector<double> builds, reads;
+  std::unique_ptr<PageIndexes> indexes;
+  const long before = residentKb();
+  {
+    QEventLoop wait;
+    platform::runInBackground([&] { indexes = buildPageIndexes(paths); }, [&] { wait.quit(); });
+    wait.exec();
+  }
+  const long after = residentKb();
+  // Build: median of several runs, against reading the five files whole.
+  for (int run = 0; run < kBuildRuns; ++run) {
+    reads.push_back(readAllMs(paths));
+    indexes.reset();
+    QElapsedTimer timer;
+    timer.start();
+    indexes = buildPageIndexes(paths);
+    builds.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  std::printf("index build: %.0f ms median of %d (read whole files: %.0f ms, ratio %.1f); goal < 2000 ms\n",
+              median(builds), kBuildRuns, median(reads), median(builds) / std::max(median(reads), 0.001));
+  std::printf("entries: %zu characters, %zu words, %zu English, %zu Chinese-English\n", indexes->characters.size(),
+              indexes->words.size(), indexes->english.size(), indexes->chineseEnglish.size());
+  std::printf("memory kept: %.1f MB by count, resident +%.1f MB; goal <= 30 MB\n", indexes->memoryBytes() / 1048576.0,
+              (after - before) / 1024.0);
+
+  // Typed sessions: the list after every keystroke.
+  const Session sessions[] = {{Page::Word, "diannao"},       {Page::Word, "dian4nao3"},    {Page::Word, "diànnǎo"},
+                              {Page::Word, "hstz"},          {Page::Word, "zhong guo"},    {Page::Word, "nv3er2"},
+                              {Page::Word, "电脑"},          {Page::Character, "zhong"},  {Page::Character, "lv4"},
+                              {Page::English, "international"}, {Page::English, "went"}, {Page::ChineseEnglish, "xi'an"},
+                              {Page::ChineseEnglish, "beijing"}, {Page::Word, "yixinyiyi"}};
+  std::vector<double> keystrokes, greps;
+  for (int run = 0; run < kSessionRuns; ++run) {
+    for (const Session& s : sessions) {
+      const QString typed = QString::fromUtf8(s.typed);
+      for (qsizetype n = 1; n <= typed.size(); ++n) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto rows = describeRows(s.page, paths, indexes->of(s.page).find(typed.left(n)));
+        keystrokes.push_back(timer.nsecsElapsed() / 1e6);
+        if (run == 0 && n == typed.size()) {
+          std::printf("  %-14s ->", s.typed);
+          for (std::size_t i = 0; i < std::min<std::size_t>(rows.size(), 6); ++i)
+            std::printf(" %s(%s)", qPrintable(rows[i].word), qPrintable(rows[i].reading));
+          std::printf("%s\n", rows.empty() ? " nothing" : "");
+        }
+      }
+    }
+    greps.push_back(grepMs(QStringLiteral("diannao"), paths.words));
+  }
+  std::printf("list after a keystroke: %.2f ms median, %.2f ms slowest of %zu (grep -c -F over the word file: "
+              "%.1f ms, ratio %.3f); goal <= 20 ms\n",
+              median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()), keystrokes.size(),
+              median(greps), median(keystrokes) / std::max(median(greps), 0.001));
+  return 0;
+}

@@ -1,0 +1,96 @@
+#include "dictionary/suggest/Commonness.h"
+
+#include "platform/CodePage.h"
+
+#include <bit>
+
+namespace Tavrel::suggest {
+namespace {
+
+// The lead bytes of GB 2312's two levels inside code page 936 (trail bytes A1 to FE).
+constexpr unsigned char kFirstLevelLead = 0xB0;
+constexpr unsigned char kSecondLevelLead = 0xD8;
+constexpr unsigned char kLastLevelLead = 0xF7;
+constexpr unsigned char kLowestTrail = 0xA1;
+
+// Weights of the ranking: each doubling of the words that contain a word counts as much as one
+// step of character level, and a name or a pointer to another entry costs two such steps.
+constexpr int kPerDoubling = 8;
+constexpr int kPerLevel = 8;
+constexpr int kPenalty = 16;
+
+}  // namespace
+
+CharacterLevel characterLevel(QByteArrayView bytes) {
+  if (bytes.size() == 1) return CharacterLevel::Common;
+  if (bytes.size() != 2) return CharacterLevel::Rare;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const auto trail = static_cast<unsigned char>(bytes[1]);
+  if (trail < kLowestTrail || lead < kFirstLevelLead || lead > kLastLevelLead) return CharacterLevel::Rare;
+  return lead < kSecondLevelLead ? CharacterLevel::Common : CharacterLevel::Secondary;
+}
+
+CharacterLevel CharacterLevels::of(QChar character) {
+  const char16_t c = character.unicode();
+  if (c < 0x80) return CharacterLevel::Common;
+  auto found = levels_.constFind(c);
+  if (found != levels_.constEnd()) return *found;
+  const QChar one[] = {character};
+  const QByteArray bytes = platform::toAnsi(QStringView(one, 1));
+  const CharacterLevel level = bytes == "?" ? CharacterLevel::Rare : characterLevel(bytes);
+  levels_.insert(c, level);
+  return level;
+}
+
+CharacterLevel CharacterLevels::ofWord(QStringView word) {
+  CharacterLevel lowest = CharacterLevel::Common;
+  for (QChar c : word) lowest = std::min(lowest, of(c));
+  return lowest;
+}
+
+ContainingWords::ContainingWords(const QStringList& words, qsizetype longest) : words_(words) {
+  counts_.reserve(words.size() * 6);
+  // A word that holds a part twice (一 in 一心一意) counts twice; rare enough not to matter.
+  for (const QString& word : words_)
+    for (qsizetype from = 0; from < word.size(); ++from)
+      for (qsizetype length = 1; length <= longest && from + length <= word.size(); ++length)
+        if (length < word.size()) ++counts_[QStringView(word).sliced(from, length)];
+}
+
+int ContainingWords::count(QStringView text) const { return counts_.value(text); }
+
+int wordCommonness(const WordTraits& traits) {
+  const int doublings = std::bit_width(unsigned(std::max(traits.containing, 0)));
+  int score = doublings * kPerDoubling + int(traits.level) * kPerLevel;
+  if (traits.properNoun) score -= kPenalty;
+  if (traits.referral) score -= kPenalty;
+  return score;
+}
+
+bool isReferral(QStringView explanation) {
+  static const QStringList kReferrals = {
+      QStringLiteral("variant of"), QStringLiteral("old variant of"), QStringLiteral("surname "),
+      QStringLiteral("see "),       QStringLiteral("used in "),      QStringLiteral("erhua variant of"),
+      QStringLiteral("japanese variant of"), QStringLiteral("archaic variant of")};
+  QStringView text = explanation.trimmed();
+  // "[lù] used in names [lǜ] green": the first reading's gloss decides.
+  if (text.startsWith(u'[')) {
+    const qsizetype close = text.indexOf(u']');
+    if (close > 0) text = text.sliced(close + 1).trimmed();
+  }
+  for (const QString& r : kReferrals)
+    if (text.startsWith(r, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+int senseCount(QStringView translation) {
+  if (translation.trimmed().isEmpty()) return 0;
+  int senses = 1;
+  for (QChar c : translation)
+    if (c == u',' || c == u';' || c == u'\uFF0C' || c == u'\uFF1B' || c == u'\\' || c == u'\u3001') ++senses;
+  return senses;
+}
+
+int englishCommonness(int senses, int forms) { return senses + 2 * forms; }
+
+}  // namespace Tavrel::suggest

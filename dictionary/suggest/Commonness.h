@@ -1,0 +1,65 @@
+#pragma once
+// How common a character or word is, judged from the lexicon files themselves, so that any
+// lexicon gets a ranking without a frequency list of its own:
+// - a character by its place in code page 936: the first level of GB 2312 holds the 3755
+//   characters in most frequent use, the second level 3008 less common ones, and the rest of the
+//   code page the rare and traditional forms;
+// - a word by how many other words of the lexicon contain it (common words such as 电脑 or 中国
+//   form many compounds, rare ones few), held back when a character of it is less common, when it
+//   is a proper noun (its pinyin begins with a capital) or when it only points at another entry;
+// - an English word by how many senses its translations give and how many inflected forms point
+//   to it.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace Tavrel::suggest {
+
+enum class CharacterLevel { Rare = 0, Secondary = 1, Common = 2 };
+
+// The level of a character by its bytes in the code page (a single byte counts as common).
+CharacterLevel characterLevel(QByteArrayView codePageBytes);
+
+// Character levels, worked out once per character.
+class CharacterLevels {
+ public:
+  CharacterLevel of(QChar character);
+  // The lowest level of the word's characters.
+  CharacterLevel ofWord(QStringView word);
+
+ private:
+  QHash<char16_t, CharacterLevel> levels_;
+};
+
+// How many words of a list contain a given text.
+class ContainingWords {
+ public:
+  // Only texts of up to `longest` characters are counted; longer ones are contained in none.
+  explicit ContainingWords(const QStringList& words, qsizetype longest = 4);
+  // The number of words of the list, other than `text` itself, that contain it.
+  int count(QStringView text) const;
+
+ private:
+  const QStringList& words_;
+  QHash<QStringView, int> counts_;
+};
+
+// What a word's entry says that bears on how common it is.
+struct WordTraits {
+  int containing = 0;  // other words that contain it
+  CharacterLevel level = CharacterLevel::Common;
+  bool properNoun = false;  // a name of a person or place
+  bool referral = false;    // its explanation only points at another entry (a variant, a surname)
+};
+
+// Higher for more common words and characters.
+int wordCommonness(const WordTraits& traits);
+
+// Whether an explanation only points at another entry ("variant of", "surname", "see").
+bool isReferral(QStringView explanation);
+
+// English: the number of senses in a translation ("n. 去, 走\v. 通过" gives three).
+int senseCount(QStringView translation);
+int englishCommonness(int senses, int forms);
+
+}  // namespace Tavrel::suggest
