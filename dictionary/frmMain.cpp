@@ -11,6 +11,7 @@
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
 #include "dictionary/resStrings.h"
+#include "dictionary/suggest/PageSuggestions.h"
 #include "imaging/cls32bppDIB.h"
 #include "platform/App.h"
 #include "platform/Events.h"
@@ -113,12 +114,14 @@ frmMain::frmMain() {
     return !cancel;
   });
   wireButtons();
+  suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
 }
 
 frmMain::~frmMain() = default;
 
 void frmMain::Show() {
   Form_Load();
+  suggestions_->buildAfterFirstPaint(form());
   form().show();
 }
 

@@ -8,6 +8,10 @@
 
 namespace Tavrel {
 
+namespace suggest {
+class PageSuggestions;
+}
+
 class frmMain {
  public:
   frmMain();
@@ -21,6 +25,8 @@ class frmMain {
   platform::Form& form() { return stored_->form(); }
   // The window's controls by name, as its stored form made them.
   const platform::StoredForm& controls() const { return *stored_; }
+  // The suggestion lists under the four look-up boxes.
+  suggest::PageSuggestions& suggestions() { return *suggestions_; }
 
   // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
   // keeps the window with everything on it.
@@ -33,6 +39,7 @@ class frmMain {
   void cmdClearLexicon_Click();
 
   std::unique_ptr<platform::StoredForm> stored_;
+  std::unique_ptr<suggest::PageSuggestions> suggestions_;
 };
 
 }  // namespace Tavrel

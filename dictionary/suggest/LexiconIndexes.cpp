@@ -6,8 +6,8 @@
 #include "dictionary/RecordFile.h"
 #include "dictionary/suggest/Commonness.h"
 #include "platform/CodePage.h"
+#include "platform/MappedFile.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -168,8 +168,8 @@ void indexCharacters(const QString& path, const QSet<std::int32_t>& explained, c
   constexpr int kPerLevel = 1 << 24;
   constexpr int kExplained = 1 << 20;
   QSet<QString> seen;
-  const QByteArray text = readWholeFile(path);
-  forEachLineAt(text, [&](QByteArrayView line, std::uint32_t at) {
+  const platform::MappedFile file(path);
+  forEachLineAt(file.bytes(), [&](QByteArrayView line, std::uint32_t at) {
     const qsizetype equals = line.indexOf(kCharacterSeparator);
     if (equals != 1 && equals != 2) return;
     const QString character = platform::fromAnsi(line.first(equals));
@@ -227,7 +227,8 @@ QStringList renderingReadings(const QString& rendering) {
 // "Base4.lxd": the keys of its "Dictionary" section, each with the readings of its rendering.
 void indexDictionary(const QString& path, const ContainingWords& containing, CharacterLevels& levels,
                      SuggestionIndex& index) {
-  const QByteArray bytes = readWholeFile(path);
+  const platform::MappedFile file(path);
+  const QByteArrayView bytes = file.bytes();
   // Decoded in one go: no byte of a double-byte character is LF or "=", so the decoded text has
   // the same lines, and each line its "=" at the same place among them.
   const QString text = platform::fromAnsi(bytes);
@@ -337,26 +338,26 @@ void indexEnglish(const QString& path, SuggestionIndex& index) {
   index.finish();
 }
 
-// Reads the bytes at places of one file.
+// The bytes at places of one file, read in place.
 class FileAt {
  public:
-  explicit FileAt(const QString& path) : file_(path) { open_ = file_.open(QIODevice::ReadOnly); }
-  QByteArray read(qint64 at, qint64 count) {
-    if (!open_ || !file_.seek(at)) return {};
-    return file_.read(count);
+  explicit FileAt(const QString& path) : file_(path) {}
+  // `count` bytes from `at`; fewer at the end of the file.
+  QByteArrayView read(qint64 at, qint64 count) const {
+    const QByteArrayView bytes = file_.bytes();
+    if (at < 0 || at >= bytes.size()) return {};
+    return bytes.sliced(at, std::min(count, bytes.size() - at));
   }
   // The line that starts at `at` (up to `longest` bytes).
-  QByteArray line(qint64 at, qint64 longest) {
-    QByteArray bytes = read(at, longest);
-    const qsizetype end = bytes.indexOf('\n');
-    if (end >= 0) bytes.truncate(end);
+  QByteArrayView line(qint64 at, qint64 longest) const {
+    QByteArrayView bytes = read(at, longest);
+    if (const qsizetype end = bytes.indexOf('\n'); end >= 0) bytes.truncate(end);
     if (bytes.endsWith('\r')) bytes.chop(1);
     return bytes;
   }
 
  private:
-  QFile file_;
-  bool open_ = false;
+  platform::MappedFile file_;
 };
 
 // A "Base1.lxd" line is a character, five short fields; a "Base4.lxd" line a key and a value of
@@ -368,37 +369,37 @@ Suggestion describe(Page page, FileAt& file, const IndexRow& row) {
   Suggestion s{row.word, {}, {}};
   switch (page) {
     case Page::Character: {
-      const QByteArray line = file.line(row.where, kLongestCharacterLine);
+      const QByteArrayView line = file.line(row.where, kLongestCharacterLine);
       const qsizetype equals = line.indexOf(kCharacterSeparator);
       const QList<QByteArray> fields = equals > 0 ? characterFields(line, equals) : QList<QByteArray>();
       if (fields.size() == kCharacterFieldCount) s.reading = platform::fromAnsi(fields.back()).trimmed().replace(u',', QStringLiteral(", "));
       break;
     }
     case Page::Word: {
-      const QByteArray record = file.read(qint64(row.where) * WordRecord::kSize, WordRecord::kSize);
+      const QByteArrayView record = file.read(qint64(row.where) * WordRecord::kSize, WordRecord::kSize);
       if (record.size() != WordRecord::kSize) break;
-      s.reading = fieldValue(record.constData(), WordRecord::Pinyin).trimmed();
-      s.gloss = shortGloss(fieldBeginning(record.constData(), WordRecord::Explanation, 4 * kGlossLength));
+      s.reading = fieldValue(record.data(), WordRecord::Pinyin).trimmed();
+      s.gloss = shortGloss(fieldBeginning(record.data(), WordRecord::Explanation, 4 * kGlossLength));
       break;
     }
     case Page::English: {
-      const QByteArray record = file.read(qint64(row.where) * EnglishRecord::kSize, EnglishRecord::kSize);
+      const QByteArrayView record = file.read(qint64(row.where) * EnglishRecord::kSize, EnglishRecord::kSize);
       if (record.size() != EnglishRecord::kSize) break;
-      const QString word = fieldValue(record.constData(), EnglishRecord::Word).trimmed();
-      const EnglishTranslation t = englishTranslation(word, fieldValue(record.constData(), EnglishRecord::Text3));
+      const QString word = fieldValue(record.data(), EnglishRecord::Word).trimmed();
+      const EnglishTranslation t = englishTranslation(word, fieldValue(record.data(), EnglishRecord::Text3));
       if (row.leadsElsewhere) {
         s.reading = word + QStringLiteral(" \u2192");
         const qsizetype note = t.forWords.indexOf(row.word);
         s.gloss = note >= 0 ? t.notes[note] : QString();
       } else {
-        const QString phonetic = plainText(fieldValue(record.constData(), EnglishRecord::Text2)).trimmed();
+        const QString phonetic = plainText(fieldValue(record.data(), EnglishRecord::Text2)).trimmed();
         if (!phonetic.isEmpty()) s.reading = u'[' + phonetic + u']';
         s.gloss = shortGloss(t.lines.join(u'\\'));
       }
       break;
     }
     case Page::ChineseEnglish: {
-      const QByteArray line = file.line(row.where, kLongestDictionaryLine);
+      const QByteArrayView line = file.line(row.where, kLongestDictionaryLine);
       const auto parts = dictionaryLine(line);
       if (!parts) break;
       const QString rendering = platform::fromAnsi(parts->value);

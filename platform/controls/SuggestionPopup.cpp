@@ -1,0 +1,234 @@
+#include "SuggestionPopup.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace platform {
+namespace {
+
+constexpr int kVisibleRows = 8;
+constexpr int kColumns = 3;  // word, reading, gloss
+
+// Texts the list shows or tells a screen reader.
+const QString kListName = QStringLiteral("输入建议");
+const QString kQueryName = QStringLiteral("拼音");
+
+// A key that goes on into the query of a full box: Latin letters, tone digits, apostrophe, blank.
+bool continuesQuery(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = key.text();
+  if (text.size() != 1) return false;
+  const QChar c = text[0];
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'\'' || c == u' ' ||
+         c == u':';
+}
+
+}  // namespace
+
+// The list window and the box's key and focus handling.
+class SuggestionPopup::List : public QObject {
+ public:
+  List(TextBox& box, RowsFor rowsFor, Chosen chosen)
+      : box_(box), edit_(static_cast<QLineEdit*>(box.widget())), rowsFor_(std::move(rowsFor)), chosen_(std::move(chosen)) {
+    window_ = new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    window_->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(window_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    queryLabel_ = new QLabel(window_);
+    queryLabel_->setAccessibleName(kQueryName);
+    queryLabel_->setContentsMargins(4, 2, 4, 2);
+    queryLabel_->hide();
+    layout->addWidget(queryLabel_);
+    rows_ = new QTreeWidget(window_);
+    rows_->setAccessibleName(kListName);
+    rows_->setColumnCount(kColumns);
+    rows_->setHeaderHidden(true);
+    rows_->setRootIsDecorated(false);
+    rows_->setUniformRowHeights(true);
+    rows_->setFocusPolicy(Qt::NoFocus);
+    rows_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rows_->setTextElideMode(Qt::ElideRight);
+    layout->addWidget(rows_);
+    QObject::connect(rows_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { choose(item); });
+    if (edit_) {
+      edit_->installEventFilter(this);
+      if (QWidget* top = edit_->window(); top && top != edit_) top->installEventFilter(this);
+      QObject::connect(edit_, &QLineEdit::textEdited, this, [this] {
+        typedOn_.clear();
+        update();
+      });
+    }
+  }
+
+  ~List() override { delete window_; }
+
+  void update() {
+    if (!edit_ || !edit_->hasFocus()) {
+      close();
+      return;
+    }
+    const QString typed = query();
+    queryLabel_->setVisible(!typedOn_.isEmpty());
+    queryLabel_->setText(kQueryName + QStringLiteral(": ") + typed);
+    const QList<SuggestionRow> found = typed.trimmed().isEmpty() ? QList<SuggestionRow>() : rowsFor_(typed);
+    rows_->clear();
+    for (const SuggestionRow& row : found) {
+      // A word the box cannot hold whole would be looked up cut short.
+      if (cutToLength(row.word, box_.MaxLength()) != row.word) continue;
+      auto* item = new QTreeWidgetItem(rows_, QStringList{row.word, row.reading, row.gloss});
+      item->setData(0, Qt::UserRole, row.word);
+      item->setToolTip(2, row.gloss);
+    }
+    if (rows_->topLevelItemCount() == 0 && typedOn_.isEmpty()) {
+      close();
+      return;
+    }
+    place();
+  }
+
+  bool isOpen() const { return window_->isVisible(); }
+  QString query() const { return edit_ ? edit_->text() + typedOn_ : QString(); }
+  int rowCount() const { return rows_->topLevelItemCount(); }
+  QString rowText(int row) const {
+    QTreeWidgetItem* item = rows_->topLevelItem(row);
+    if (!item) return {};
+    QStringList parts;
+    for (int c = 0; c < kColumns; ++c)
+      if (!item->text(c).isEmpty()) parts << item->text(c);
+    return parts.join(u' ');
+  }
+  int currentRow() const { return rows_->currentItem() ? rows_->indexOfTopLevelItem(rows_->currentItem()) : -1; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != edit_) {
+      // The window moved or went: the list would stand apart from its box.
+      if (event->type() == QEvent::Move || event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate)
+        close();
+      return false;
+    }
+    switch (event->type()) {
+      case QEvent::KeyPress: return keyPressed(*static_cast<QKeyEvent*>(event));
+      case QEvent::FocusOut:
+      case QEvent::Hide:
+      case QEvent::Move:
+        typedOn_.clear();
+        close();
+        return false;
+      default: return false;
+    }
+  }
+
+ private:
+  bool keyPressed(const QKeyEvent& key) {
+    if (typesOnInFullBox(key)) {
+      typedOn_ += key.text();
+      update();
+      return true;
+    }
+    if (key.key() == Qt::Key_Backspace && !typedOn_.isEmpty()) {
+      typedOn_.chop(1);
+      if (typedOn_.isEmpty() && edit_->text().isEmpty()) close();
+      else update();
+      return true;
+    }
+    if (!isOpen()) return false;
+    switch (key.key()) {
+      case Qt::Key_Down: return moveBy(1);
+      case Qt::Key_Up: return moveBy(-1);
+      case Qt::Key_PageDown: return moveBy(kVisibleRows - 1);
+      case Qt::Key_PageUp: return moveBy(-(kVisibleRows - 1));
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // Without a chosen row, Enter does what it does in the box.
+        if (!rows_->currentItem()) return false;
+        choose(rows_->currentItem());
+        return true;
+      case Qt::Key_Escape:
+        typedOn_.clear();
+        close();
+        return true;
+      default: return false;
+    }
+  }
+
+  bool typesOnInFullBox(const QKeyEvent& key) const {
+    if (!continuesQuery(key) || box_.MaxLength() <= 0) return false;
+    if (!typedOn_.isEmpty()) return true;
+    const bool full = edit_->text().size() >= box_.MaxLength() && !edit_->hasSelectedText();
+    // A blank or a tone digit cannot begin what is typed on.
+    return full && key.text()[0].isLetter();
+  }
+
+  bool moveBy(int step) {
+    const int count = rows_->topLevelItemCount();
+    if (count == 0) return true;
+    const int row = currentRow() < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(currentRow() + step, 0, count - 1);
+    QTreeWidgetItem* item = rows_->topLevelItem(row);
+    rows_->setCurrentItem(item);
+    rows_->scrollToItem(item);
+    // The focus stays in the box: a screen reader hears of the row as it is selected.
+    QAccessibleEvent focus(rows_, QAccessible::Focus);
+    focus.setChild(row * kColumns);
+    QAccessible::updateAccessibility(&focus);
+    return true;
+  }
+
+  void choose(QTreeWidgetItem* item) {
+    if (!item) return;
+    const QString word = item->data(0, Qt::UserRole).toString();
+    typedOn_.clear();
+    close();
+    box_.setText(word);
+    if (edit_) edit_->setCursorPosition(int(edit_->text().size()));
+    if (chosen_) chosen_(word);
+  }
+
+  void close() {
+    if (window_->isVisible()) window_->hide();
+  }
+
+  void place() {
+    rows_->resizeColumnToContents(0);
+    rows_->resizeColumnToContents(1);
+    const int rowHeight = rows_->sizeHintForRow(0) > 0 ? rows_->sizeHintForRow(0) : edit_->height();
+    const int shown = std::clamp(rows_->topLevelItemCount(), 1, kVisibleRows);
+    const int labelHeight = queryLabel_->isVisible() ? queryLabel_->sizeHint().height() : 0;
+    const int height = labelHeight + shown * rowHeight + 2 * rows_->frameWidth();
+    window_->setGeometry(QRect(edit_->mapToGlobal(QPoint(0, edit_->height())), QSize(edit_->width(), height)));
+    if (!window_->isVisible()) window_->show();
+  }
+
+  TextBox& box_;
+  QPointer<QLineEdit> edit_;
+  RowsFor rowsFor_;
+  Chosen chosen_;
+  QWidget* window_ = nullptr;
+  QLabel* queryLabel_ = nullptr;
+  QTreeWidget* rows_ = nullptr;
+  QString typedOn_;  // typed on past a full box
+};
+
+SuggestionPopup::SuggestionPopup(TextBox& box, RowsFor rowsFor, Chosen chosen)
+    : list_(std::make_unique<List>(box, std::move(rowsFor), std::move(chosen))) {}
+
+SuggestionPopup::~SuggestionPopup() = default;
+
+void SuggestionPopup::update() { list_->update(); }
+bool SuggestionPopup::isOpen() const { return list_->isOpen(); }
+QString SuggestionPopup::query() const { return list_->query(); }
+int SuggestionPopup::rowCount() const { return list_->rowCount(); }
+QString SuggestionPopup::rowText(int row) const { return list_->rowText(row); }
+int SuggestionPopup::currentRow() const { return list_->currentRow(); }
+
+}  // namespace platform

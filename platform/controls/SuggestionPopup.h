@@ -1,0 +1,51 @@
+#pragma once
+// A list of suggestions that opens under a text box while the user types: each row a word, its
+// reading and a short gloss. Up and Down (and Page Up, Page Down) move through the rows while the
+// focus stays in the box, Enter or a click chooses the current row, Escape closes the list. The
+// box's own limit is kept: in a box that is full, typed Latin letters and digits go on into the
+// list's query (shown above the rows) instead of the box.
+#include "platform/controls/TextBox.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+struct SuggestionRow {
+  QString word;  // what a choice puts into the box
+  QString reading;
+  QString gloss;
+};
+
+class SuggestionPopup {
+ public:
+  // `rowsFor` gives the rows for what has been typed; `chosen` runs after a chosen row's word has
+  // been put into the box.
+  using RowsFor = std::function<QList<SuggestionRow>(const QString& typed)>;
+  using Chosen = std::function<void(const QString& word)>;
+
+  SuggestionPopup(TextBox& box, RowsFor rowsFor, Chosen chosen);
+  ~SuggestionPopup();
+  SuggestionPopup(const SuggestionPopup&) = delete;
+  SuggestionPopup& operator=(const SuggestionPopup&) = delete;
+
+  // Asks for the rows of what is typed now, as after a keystroke (when new rows may be there).
+  void update();
+
+  bool isOpen() const;
+  // What the list asks for: the box's text and, in a full box, what was typed on.
+  QString query() const;
+  int rowCount() const;
+  // The row's word, reading and gloss separated by blanks, as the list shows it.
+  QString rowText(int row) const;
+  int currentRow() const;
+
+ private:
+  class List;
+  std::unique_ptr<List> list_;
+};
+
+}  // namespace platform
