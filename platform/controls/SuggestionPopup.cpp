@@ -16,7 +16,7 @@ namespace {
 constexpr int kVisibleRows = 8;
 constexpr int kColumns = 3;  // word, reading, gloss
 
-// Texts the list shows or tells a screen reader.
+// Texts the list shows or tells a screen reader (the list's window carries its name as title).
 const QString kListName = QStringLiteral("输入建议");
 const QString kQueryName = QStringLiteral("拼音");
 
@@ -49,6 +49,7 @@ class SuggestionPopup::List : public QObject {
     queryLabel_->hide();
     layout->addWidget(queryLabel_);
     rows_ = new QTreeWidget(window_);
+    window_->setWindowTitle(kListName);
     rows_->setAccessibleName(kListName);
     rows_->setColumnCount(kColumns);
     rows_->setHeaderHidden(true);
