@@ -15,6 +15,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -91,16 +92,20 @@ int main(int argc, char** argv) {
   }
   const long after = residentKb();
   // Build: median of several runs, against reading the five files whole.
+  std::vector<double> buildCpu;
   for (int run = 0; run < kBuildRuns; ++run) {
     reads.push_back(readAllMs(paths));
     indexes.reset();
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpu = std::clock();
     indexes = buildPageIndexes(paths);
+    buildCpu.push_back(double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC);
     builds.push_back(timer.nsecsElapsed() / 1e6);
   }
-  std::printf("index build: %.0f ms median of %d (read whole files: %.0f ms, ratio %.1f); goal < 2000 ms\n",
-              median(builds), kBuildRuns, median(reads), median(builds) / std::max(median(reads), 0.001));
+  std::printf("index build: %.0f ms median of %d, %.0f ms of processor time (read whole files: %.0f ms, ratio %.1f); "
+              "goal < 2000 ms\n",
+              median(builds), kBuildRuns, median(buildCpu), median(reads), median(builds) / std::max(median(reads), 0.001));
   std::printf("entries: %zu characters, %zu words, %zu English, %zu Chinese-English\n", indexes->characters.size(),
               indexes->words.size(), indexes->english.size(), indexes->chineseEnglish.size());
   std::printf("memory kept: %.1f MB by count, resident +%.1f MB; goal <= 30 MB\n", indexes->memoryBytes() / 1048576.0,

@@ -30,16 +30,17 @@ CharacterLevel characterLevel(QByteArrayView bytes) {
   return lead < kSecondLevelLead ? CharacterLevel::Common : CharacterLevel::Secondary;
 }
 
+CharacterLevels::CharacterLevels() : levels_(0x10000, kUnknown) {}
+
 CharacterLevel CharacterLevels::of(QChar character) {
   const char16_t c = character.unicode();
   if (c < 0x80) return CharacterLevel::Common;
-  auto found = levels_.constFind(c);
-  if (found != levels_.constEnd()) return *found;
-  const QChar one[] = {character};
-  const QByteArray bytes = platform::toAnsi(QStringView(one, 1));
-  const CharacterLevel level = bytes == "?" ? CharacterLevel::Rare : characterLevel(bytes);
-  levels_.insert(c, level);
-  return level;
+  if (levels_[c] == kUnknown) {
+    const QChar one[] = {character};
+    const QByteArray bytes = platform::toAnsi(QStringView(one, 1));
+    levels_[c] = std::uint8_t(bytes == "?" ? CharacterLevel::Rare : characterLevel(bytes));
+  }
+  return CharacterLevel(levels_[c]);
 }
 
 CharacterLevel CharacterLevels::ofWord(QStringView word) {
@@ -48,7 +49,7 @@ CharacterLevel CharacterLevels::ofWord(QStringView word) {
   return lowest;
 }
 
-ContainingWords::ContainingWords(const QStringList& words, qsizetype longest) : words_(words) {
+ContainingWords::ContainingWords(const QStringList& words, qsizetype longest) : words_(words), longest_(longest) {
   counts_.reserve(words.size() * 6);
   // A word that holds a part twice (一 in 一心一意) counts twice; rare enough not to matter.
   for (const QString& word : words_)
@@ -57,7 +58,7 @@ ContainingWords::ContainingWords(const QStringList& words, qsizetype longest) : 
         if (length < word.size()) ++counts_[QStringView(word).sliced(from, length)];
 }
 
-int ContainingWords::count(QStringView text) const { return counts_.value(text); }
+int ContainingWords::count(QStringView text) const { return text.size() > longest_ ? 0 : counts_.value(text); }
 
 int wordCommonness(const WordTraits& traits) {
   const int doublings = std::bit_width(unsigned(std::max(traits.containing, 0)));
@@ -73,6 +74,8 @@ bool isReferral(QStringView explanation) {
       QStringLiteral("see "),       QStringLiteral("used in "),      QStringLiteral("erhua variant of"),
       QStringLiteral("japanese variant of"), QStringLiteral("archaic variant of")};
   QStringView text = explanation.trimmed();
+  // Every pointer above begins with one of these letters: most explanations are told apart here.
+  if (!text.isEmpty() && !text.startsWith(u'[') && !QStringLiteral("vosuejaVOSUEJA").contains(text.front())) return false;
   // "[lù] used in names [lǜ] green": the first reading's gloss decides.
   if (text.startsWith(u'[')) {
     const qsizetype close = text.indexOf(u']');
@@ -83,11 +86,26 @@ bool isReferral(QStringView explanation) {
   return false;
 }
 
-int senseCount(QStringView translation) {
-  if (translation.trimmed().isEmpty()) return 0;
-  int senses = 1;
-  for (QChar c : translation)
-    if (c == u',' || c == u';' || c == u'\uFF0C' || c == u'\uFF1B' || c == u'\\' || c == u'\u3001') ++senses;
+int senseCount(QByteArrayView text) {
+  // Separators of senses: ',' ';' and the line break '\\', and the full-width comma, semicolon and
+  // enumeration comma (A3AC, A3BB, A1A2).
+  constexpr std::pair<unsigned char, unsigned char> kWideSeparators[] = {{0xA3, 0xAC}, {0xA3, 0xBB}, {0xA1, 0xA2}};
+  int senses = 0;
+  bool inSense = false;
+  for (qsizetype i = 0; i < text.size() && text[i] != '\0'; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    bool separator = byte == ',' || byte == ';' || byte == '\\';
+    if (platform::isLeadByte(byte) && i + 1 < text.size()) {
+      const auto trail = static_cast<unsigned char>(text[++i]);
+      for (const auto& [lead, second] : kWideSeparators) separator = separator || (byte == lead && trail == second);
+    }
+    if (separator) {
+      inSense = false;
+    } else if (byte != ' ' && !inSense) {
+      inSense = true;
+      ++senses;
+    }
+  }
   return senses;
 }
 

@@ -13,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <vector>
+
 namespace Tavrel::suggest {
 
 enum class CharacterLevel { Rare = 0, Secondary = 1, Common = 2 };
@@ -23,12 +26,14 @@ CharacterLevel characterLevel(QByteArrayView codePageBytes);
 // Character levels, worked out once per character.
 class CharacterLevels {
  public:
+  CharacterLevels();
   CharacterLevel of(QChar character);
   // The lowest level of the word's characters.
   CharacterLevel ofWord(QStringView word);
 
  private:
-  QHash<char16_t, CharacterLevel> levels_;
+  static constexpr std::uint8_t kUnknown = 0xFF;
+  std::vector<std::uint8_t> levels_;  // by UTF-16 unit
 };
 
 // How many words of a list contain a given text.
@@ -41,6 +46,7 @@ class ContainingWords {
 
  private:
   const QStringList& words_;
+  qsizetype longest_;
   QHash<QStringView, int> counts_;
 };
 
@@ -58,8 +64,9 @@ int wordCommonness(const WordTraits& traits);
 // Whether an explanation only points at another entry ("variant of", "surname", "see").
 bool isReferral(QStringView explanation);
 
-// English: the number of senses in a translation ("n. 去, 走\v. 通过" gives three).
-int senseCount(QStringView translation);
+// English: the number of senses in a translation in the code page ("n. 去, 走\v. 通过" gives
+// three), counted on its bytes up to the first zero byte.
+int senseCount(QByteArrayView codePageText);
 int englishCommonness(int senses, int forms);
 
 }  // namespace Tavrel::suggest

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <future>
+
 namespace Tavrel::suggest {
 namespace {
 
@@ -214,9 +216,9 @@ std::optional<DictionaryLine> dictionaryLine(QByteArrayView line) {
 
 // The readings of a rendering ("[diàn nǎo] computer|[...] ..."), each the text in brackets that
 // begins a line.
-QStringList renderingReadings(const QString& rendering) {
+QStringList renderingReadings(QStringView rendering) {
   QStringList readings;
-  for (QStringView part : QStringView(rendering).tokenize(QLatin1Char(kDictionaryLineBreak))) {
+  for (QStringView part : rendering.tokenize(QLatin1Char(kDictionaryLineBreak))) {
     part = part.trimmed();
     const qsizetype close = part.indexOf(u']');
     if (part.startsWith(u'[') && close > 0) readings << plainText(part.sliced(1, close - 1).toString());
@@ -253,13 +255,13 @@ void indexDictionary(const QString& path, const ContainingWords& containing, Cha
     const QString folded = key.toLower();
     if (seen.contains(folded)) return;
     seen.insert(folded);
-    const QString rendering = decoded.sliced(equals + 1).trimmed().toString();
+    const QStringView rendering = decoded.sliced(equals + 1).trimmed();
     const QStringList readings = renderingReadings(rendering);
     IndexEntry entry;
     entry.key = key;
     for (const QString& reading : readings)
       if (auto syllables = syllablesOf(reading); !syllables.empty()) entry.readings.push_back(std::move(syllables));
-    const QStringView firstGloss = QStringView(rendering).sliced(std::max<qsizetype>(rendering.indexOf(u']') + 1, 0));
+    const QStringView firstGloss = rendering.sliced(std::max<qsizetype>(rendering.indexOf(u']') + 1, 0));
     entry.commonness = wordCommonness({containing.count(key), levels.ofWord(key),
                                        !readings.isEmpty() && beginsWithCapital(readings.front()), isReferral(firstGloss)});
     entry.where = at;
@@ -275,6 +277,9 @@ struct EnglishTranslation {
   QStringList forWords;  // the word each note leads to
   QStringList lines;
 };
+
+// " 的" in the code page: every note holds it.
+constexpr QByteArrayView kFormNoteMarker = " \xB5\xC4";
 
 EnglishTranslation englishTranslation(const QString& word, const QString& text3) {
   static const QRegularExpression formNote(QStringLiteral("^(.+?): (.+?) 的"));
@@ -307,14 +312,20 @@ void indexEnglish(const QString& path, SuggestionIndex& index) {
     QString word = fieldValue(bytes, EnglishRecord::Word).trimmed();
     if (word.isEmpty() || seen.contains(word.toLower())) continue;
     seen.insert(word.toLower());
-    const EnglishTranslation t = englishTranslation(word, fieldValue(bytes, EnglishRecord::Text3));
-    for (const QString& forWord : t.forWords) {
-      forms.push_back({word, forWord, record});
-      ++formCounts[forWord.toLower()];
+    // Only a translation that holds a note ("went: go 的过去式") is decoded.
+    const QByteArrayView text3 = fieldBytes(bytes, EnglishRecord::Text3);
+    int notes = 0;
+    if (text3.contains(kFormNoteMarker)) {
+      const EnglishTranslation t = englishTranslation(word, fieldValue(bytes, EnglishRecord::Text3));
+      for (const QString& forWord : t.forWords) {
+        forms.push_back({word, forWord, record});
+        ++formCounts[forWord.toLower()];
+      }
+      notes = int(t.notes.size());
     }
     IndexEntry entry;
     entry.key = std::move(word);
-    entry.commonness = senseCount(t.lines.join(u'\\'));
+    entry.commonness = std::max(senseCount(text3) - notes, 0);
     entry.where = record;
     words.push_back(std::move(entry));
   }
@@ -436,6 +447,8 @@ const SuggestionIndex& PageIndexes::of(Page page) const {
 
 std::unique_ptr<PageIndexes> buildPageIndexes(const LexiconPaths& paths) {
   auto indexes = std::make_unique<PageIndexes>();
+  // The English index needs nothing of the others: it is built alongside them.
+  auto english = std::async(std::launch::async, [&] { indexEnglish(paths.english, indexes->english); });
   CharacterLevels levels;
   QStringList words;
   const std::vector<WordRow> rows = readWords(paths.words, words);
@@ -443,7 +456,7 @@ std::unique_ptr<PageIndexes> buildPageIndexes(const LexiconPaths& paths) {
   indexWords(rows, words, containing, levels, indexes->words);
   indexCharacters(paths.characters, readExplainedCodes(paths.explanations), containing, indexes->characters);
   indexDictionary(paths.dictionary, containing, levels, indexes->chineseEnglish);
-  indexEnglish(paths.english, indexes->english);
+  english.get();
   return indexes;
 }
 
