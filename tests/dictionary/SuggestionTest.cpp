@@ -15,6 +15,8 @@
 #include "platform/controls/TextBox.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -248,6 +250,16 @@ TEST_F(SuggestionWindow, DownAndEnterLookUpTheFirstSuggestion) {
   QTest::keyClick(edit, Qt::Key_Down);
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(list.currentRow(), 0);
+  // A screen reader finds the list by its name, its rows as text.
+  QWidget* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QStringLiteral("输入建议")) shown = w;
+  ASSERT_NE(shown, nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown->findChild<QAbstractItemView*>());
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("输入建议"));
+  ASSERT_NE(accessible->tableInterface(), nullptr);
+  EXPECT_EQ(accessible->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("电脑"));
   QTest::keyClick(edit, Qt::Key_Return);
 
   EXPECT_FALSE(list.isOpen());
