@@ -78,23 +78,7 @@ class SuggestionPopup::List : public QObject {
       close();
       return;
     }
-    const QString typed = query();
-    queryLabel_->setVisible(!typedOn_.isEmpty());
-    queryLabel_->setText(kQueryName + QStringLiteral(": ") + typed);
-    const QList<SuggestionRow> found = typed.trimmed().isEmpty() ? QList<SuggestionRow>() : rowsFor_(typed);
-    rows_->clear();
-    for (const SuggestionRow& row : found) {
-      // A word the box cannot hold whole would be looked up cut short.
-      if (cutToLength(row.word, box_.MaxLength()) != row.word) continue;
-      auto* item = new QTreeWidgetItem(rows_, QStringList{row.word, row.reading, row.gloss});
-      item->setData(0, Qt::UserRole, row.word);
-      item->setToolTip(2, row.gloss);
-    }
-    if (rows_->topLevelItemCount() == 0 && typedOn_.isEmpty()) {
-      close();
-      return;
-    }
-    place();
+    show(rowsFor(query()));
   }
 
   bool isOpen() const { return window_->isVisible(); }
@@ -131,10 +115,35 @@ class SuggestionPopup::List : public QObject {
   }
 
  private:
+  // The rows for a query that the box can take: a word the box cannot hold whole would be
+  // looked up cut short.
+  QList<SuggestionRow> rowsFor(const QString& typed) const {
+    QList<SuggestionRow> found = typed.trimmed().isEmpty() ? QList<SuggestionRow>() : rowsFor_(typed);
+    found.removeIf([this](const SuggestionRow& row) { return cutToLength(row.word, box_.MaxLength()) != row.word; });
+    return found;
+  }
+
+  void show(const QList<SuggestionRow>& found) {
+    queryLabel_->setVisible(!typedOn_.isEmpty());
+    queryLabel_->setText(kQueryName + QStringLiteral(": ") + query());
+    rows_->clear();
+    for (const SuggestionRow& row : found) {
+      auto* item = new QTreeWidgetItem(rows_, QStringList{row.word, row.reading, row.gloss});
+      item->setData(0, Qt::UserRole, row.word);
+      item->setToolTip(2, row.gloss);
+    }
+    if (found.isEmpty() && typedOn_.isEmpty()) close();
+    else place();
+  }
+
   bool keyPressed(const QKeyEvent& key) {
     if (typesOnInFullBox(key)) {
+      // Typing on past a full box goes only as far as there are suggestions; a key that leads to
+      // none is refused as the box refuses it.
+      const QList<SuggestionRow> found = rowsFor(query() + key.text());
+      if (found.isEmpty()) return false;
       typedOn_ += key.text();
-      update();
+      show(found);
       return true;
     }
     if (key.key() == Qt::Key_Backspace && !typedOn_.isEmpty()) {

@@ -3,7 +3,7 @@
 // reading and a short gloss. Up and Down (and Page Up, Page Down) move through the rows while the
 // focus stays in the box, Enter or a click chooses the current row, Escape closes the list. The
 // box's own limit is kept: in a box that is full, typed Latin letters and digits go on into the
-// list's query (shown above the rows) instead of the box.
+// list's query (shown above the rows) instead of the box, as far as they lead to suggestions.
 #include "platform/controls/TextBox.h"
 
 #include <QList>

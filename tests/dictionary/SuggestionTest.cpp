@@ -290,6 +290,8 @@ TEST_F(SuggestionWindow, AFullCharacterBoxTypesOnIntoTheList) {
   QTest::keyClicks(edit, QStringLiteral("lv4"));
   EXPECT_EQ(control<platform::TextBox>("txtSearchText").Text(), QStringLiteral("l"));  // the box holds one character
   EXPECT_EQ(list.query(), QStringLiteral("lv4"));
+  QTest::keyClick(edit, Qt::Key_X);  // leads to no suggestion: refused, as the full box refuses it
+  EXPECT_EQ(list.query(), QStringLiteral("lv4"));
   ASSERT_TRUE(list.isOpen());
   EXPECT_EQ(list.rowText(0), QStringLiteral("绿 lǜ, lù"));
   QTest::keyClick(edit, Qt::Key_Backspace);
