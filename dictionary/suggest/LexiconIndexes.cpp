@@ -2,7 +2,6 @@
 
 #include "dictionary/Lexicon.h"
 #include "dictionary/LexiconLayout.h"
-#include "dictionary/LineFile.h"
 #include "dictionary/RecordFile.h"
 #include "dictionary/suggest/Commonness.h"
 #include "platform/CodePage.h"
