@@ -43,6 +43,8 @@ class SuggestionPopup::List : public QObject {
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The list is as tall as its rows, below the smallest size a scroll area would ask for.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     queryLabel_ = new QLabel(window_);
     queryLabel_->setAccessibleName(kQueryName);
     queryLabel_->setContentsMargins(4, 2, 4, 2);
