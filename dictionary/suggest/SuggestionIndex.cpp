@@ -141,11 +141,14 @@ std::vector<IndexRow> SuggestionIndex::ranked(std::vector<Found>& found, int lim
     if (xLength != yLength) return xLength < yLength;
     return a.entry < b.entry;
   };
-  std::sort(found.begin(), found.end(), better);
+  // Only the head is ordered at first: the rows come from it unless many words repeat.
+  const auto head = std::ptrdiff_t(std::min(found.size(), std::size_t(limit) * 4));
+  std::partial_sort(found.begin(), found.begin() + head, found.end(), better);
   std::vector<IndexRow> rows;
   QSet<QStringView> words;
-  for (const Found& f : found) {
-    if (int(rows.size()) >= limit) break;
+  for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(found.size()) && int(rows.size()) < limit; ++i) {
+    if (i == head) std::sort(found.begin() + head, found.end(), better);
+    const Found& f = found[std::size_t(i)];
     const QStringView word = wordOf(f.entry);
     if (words.contains(word)) continue;
     words.insert(word);
