@@ -11,6 +11,7 @@
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
 #include "dictionary/resStrings.h"
+#include "dictionary/SearchPages.h"
 #include "dictionary/suggest/PageSuggestions.h"
 #include "imaging/cls32bppDIB.h"
 #include "platform/App.h"
@@ -82,17 +83,6 @@ void addColumns(platform::ListView* list, const std::array<Column, N>& columns) 
   for (const Column& c : columns)
     list->ColumnHeaders().Add(index++, QString::fromLatin1(c.key), LoadResString(c.heading), c.widthTwips);
 }
-
-// Enter in a page's text box presses the page's search button, as a click on it does; nothing
-// happens while the button is disabled (its search is running).
-struct SearchOnEnter {
-  const char* box;
-  const char* button;
-};
-constexpr std::array<SearchOnEnter, 4> kSearchOnEnter = {{{"txtSearchText", "cmdSearchText"},
-                                                          {"txtSearchLexicon", "cmdSearchLexicon"},
-                                                          {"txtEnglishSearch", "cmdSearchEnglish"},
-                                                          {"txtSearchCE", "cmdSearchCE"}}};
 
 void navigate(platform::BrowserPane* pane, const QString& target) {
   if (pane) pane->Navigate(target);
@@ -212,13 +202,11 @@ void frmMain::wireButtons() {
   onClick("cmdClearResult", [this] { cmdClearResult_Click(); });
   onClick("cmdClearLexicon", [this] { cmdClearLexicon_Click(); });
 
-  for (const SearchOnEnter& pair : kSearchOnEnter) {
-    auto* box = find<platform::TextBox>(c, pair.box);
-    auto* button = find<ctlAButton>(c, pair.button);
-    if (!box || !button) continue;
-    box->setEnterHandler([button] {
-      if (button->Enabled() && button->events.Click) button->events.Click();
-    });
+  // Enter in a page's text box presses the page's search button.
+  for (const SearchControls& page : kSearchControls) {
+    auto* box = find<platform::TextBox>(c, page.box);
+    auto* button = find<ctlAButton>(c, page.button);
+    if (box && button) box->setEnterHandler([button] { pressSearchButton(*button); });
   }
 }
 

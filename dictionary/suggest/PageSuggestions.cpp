@@ -1,6 +1,6 @@
 #include "dictionary/suggest/PageSuggestions.h"
 
-#include "controls/button/ctlAButton.h"
+#include "dictionary/SearchPages.h"
 #include "platform/Background.h"
 #include "platform/controls/SuggestionPopup.h"
 #include "platform/forms/StoredForm.h"
@@ -8,16 +8,8 @@
 namespace Tavrel::suggest {
 namespace {
 
-// Each page's box and search button.
-struct PageControls {
-  Page page;
-  const char* box;
-  const char* button;
-};
-constexpr PageControls kPages[] = {{Page::Character, "txtSearchText", "cmdSearchText"},
-                                   {Page::Word, "txtSearchLexicon", "cmdSearchLexicon"},
-                                   {Page::English, "txtEnglishSearch", "cmdSearchEnglish"},
-                                   {Page::ChineseEnglish, "txtSearchCE", "cmdSearchCE"}};
+// The pages of kSearchControls are in the order of Page.
+static_assert(kSearchControls.size() == std::size_t(Page::ChineseEnglish) + 1);
 
 QList<platform::SuggestionRow> rowsOf(const std::vector<Suggestion>& found) {
   QList<platform::SuggestionRow> rows;
@@ -30,17 +22,14 @@ QList<platform::SuggestionRow> rowsOf(const std::vector<Suggestion>& found) {
 
 PageSuggestions::PageSuggestions(const platform::StoredForm& form, LexiconPaths paths)
     : suggestions_(std::move(paths)), self_(std::make_shared<Suggestions*>(&suggestions_)) {
-  for (const PageControls& p : kPages) {
-    auto* box = form.find<platform::TextBox>(QString::fromLatin1(p.box));
-    auto* button = form.find<ctlAButton>(QString::fromLatin1(p.button));
+  for (std::size_t i = 0; i < kSearchControls.size(); ++i) {
+    auto* box = form.find<platform::TextBox>(QString::fromLatin1(kSearchControls[i].box));
+    auto* button = form.find<ctlAButton>(QString::fromLatin1(kSearchControls[i].button));
     if (!box || !button) continue;
-    const Page page = p.page;
-    popups_[std::size_t(page)] = std::make_unique<platform::SuggestionPopup>(
+    const auto page = Page(i);
+    popups_[i] = std::make_unique<platform::SuggestionPopup>(
         *box, [this, page](const QString& typed) { return rowsOf(suggestions_.find(page, typed)); },
-        // A press of the button: nothing while it is busy with a search.
-        [button](const QString&) {
-          if (button->Enabled() && button->events.Click) button->events.Click();
-        });
+        [button](const QString&) { pressSearchButton(*button); });
   }
   // New rows for whatever is being typed (a list only opens under the box that has the focus).
   suggestions_.setOnReady([this] {
