@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/accessibility/AccessibleControls.h"
 #include "platform/controls/BrowserPane.h"
+#include "platform/controls/FocusReturn.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TextBox.h"
@@ -84,6 +85,18 @@ void addColumns(platform::ListView* list, const std::array<Column, N>& columns) 
     list->ColumnHeaders().Add(index++, QString::fromLatin1(c.key), LoadResString(c.heading), c.widthTwips);
 }
 
+// What each label stands for: lblMessages i names the control beside it, for screen readers.
+constexpr std::array<const char*, 8> kLabelledControls = {"txtSearchText", "lvwSearchResult",  "txtSearchLexicon",
+                                                          "lvwLexiconResult", "txtEnglishSearch", "bwsEnglishResult",
+                                                          "txtSearchCE", "bwsCEResult"};
+
+// The two panes that fill their page are named after the page's tab.
+struct PageName {
+  const char* pane;
+  int string;
+};
+constexpr std::array<PageName, 2> kPaneNames = {{{"bwsIndex", 112}, {"bwsAbout", 117}}};
+
 void navigate(platform::BrowserPane* pane, const QString& target) {
   if (pane) pane->Navigate(target);
 }
@@ -121,6 +134,7 @@ void frmMain::Form_Load() {
 
   for (int i = 0; i < static_cast<int>(kLabelStrings.size()); ++i)
     if (auto* label = find<platform::Label>(c, "lblMessages", i)) label->setCaption(LoadResString(kLabelStrings[i]));
+  nameControls();
 
   for (const ButtonCaption& b : kButtonCaptions)
     if (auto* button = find<ctlAButton>(c, b.name)) button->setCaption(LoadResString(b.string));
@@ -137,6 +151,17 @@ void frmMain::Form_Load() {
 
   addColumns(find<platform::ListView>(c, "lvwSearchResult"), kCharacterColumns);
   addColumns(find<platform::ListView>(c, "lvwLexiconResult"), kWordColumns);
+}
+
+void frmMain::nameControls() {
+  const platform::StoredForm& c = *stored_;
+  for (int i = 0; i < static_cast<int>(kLabelledControls.size()); ++i) {
+    auto* label = find<platform::Label>(c, "lblMessages", i);
+    auto* control = find<platform::Control>(c, kLabelledControls[static_cast<std::size_t>(i)]);
+    if (label && control) label->setLabelFor(*control);
+  }
+  for (const PageName& p : kPaneNames)
+    if (auto* pane = find<platform::BrowserPane>(c, p.pane)) pane->setAccessibleName(LoadResString(p.string));
 }
 
 void frmMain::Form_Unload(bool& Cancel) {
@@ -162,8 +187,13 @@ void frmMain::cmdClearLexicon_Click() {
 
 void frmMain::wireButtons() {
   const platform::StoredForm& c = *stored_;
+  // A search disables its button, which hands the focus on; the focus comes back when it ends.
   const auto onClick = [&c](const char* name, std::function<void()> handler) {
-    if (auto* button = find<ctlAButton>(c, name)) button->events.Click = std::move(handler);
+    if (auto* button = find<ctlAButton>(c, name))
+      button->events.Click = [handler = std::move(handler)] {
+        const platform::FocusReturn focusReturn;
+        handler();
+      };
   };
 
   auto* txtSearchText = find<platform::TextBox>(c, "txtSearchText");

@@ -34,6 +34,8 @@ class frmMain {
 
  private:
   void Form_Load();
+  // Ties each text box, list and pane to its label, and names the panes that fill a page.
+  void nameControls();
   void wireButtons();
   void cmdClearResult_Click();
   void cmdClearLexicon_Click();

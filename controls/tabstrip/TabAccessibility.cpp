@@ -21,6 +21,7 @@ void registerTabStripAccessibility() {
       a11y::Item item;
       item.role = a11y::Role::PageTab;
       item.name = a11y::nameFromCaption(tab.CaptionText);
+      item.keyBinding = a11y::keyBindingFromCaption(tab.CaptionText);
       item.state.enabled = tab.IsEnabled && strip->Enabled();
       item.state.selected = i == strip->ActiveTab();
       item.rect = tab.TabRect;
@@ -32,6 +33,10 @@ void registerTabStripAccessibility() {
     };
     return d;
   });
+}
+
+void announceTabSwitch(ctlAeroTab& strip, int from, int to) {
+  platform::accessibility::announceSelectionMove(strip, from, to);
 }
 
 }  // namespace tabstrip

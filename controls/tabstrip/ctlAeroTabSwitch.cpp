@@ -1,6 +1,7 @@
 // Switching tabs, sliding the placed controls page by page, and editing the tab set.
 #include "ctlAeroTab.h"
 
+#include "TabAccessibility.h"
 #include "TabColors.h"
 
 #include <cstdlib>
@@ -41,6 +42,7 @@ void ctlAeroTab::SwitchTo(int v) {
   notify("ActiveTab");
   Refresh();
   invalidate();
+  tabstrip::announceTabSwitch(*this, LastActiveTab_, ActiveTab_);
   if (events.TabSwitch) events.TabSwitch(short(LastActiveTab_));
 }
 

@@ -1,13 +1,18 @@
 #include "AccessibleControls.h"
 
+#include "IntrinsicControlAccessible.h"
 #include "UserControlAccessible.h"
 
 #include "platform/controls/CaptionedButton.h"
+#include "platform/controls/Control.h"
 #include "platform/usercontrol/HostWidget.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace platform::accessibility {
 namespace {
@@ -17,13 +22,18 @@ std::vector<Describer>& describers() {
   return list;
 }
 
-// A press from assistive technology is the space bar pressed and let go on the control.
+// A press from assistive technology is the space bar pressed and let go on the control. It is
+// queued: the caller (a screen reader waiting for its answer) gets its reply before the click
+// runs, which may open a modal box with an event loop of its own.
 void pressWithSpaceBar(QWidget* widget) {
   if (!widget) return;
-  QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-  QApplication::sendEvent(widget, &down);
-  QApplication::sendEvent(widget, &up);
+  QTimer::singleShot(0, widget, [target = QPointer<QWidget>(widget)] {
+    if (!target) return;
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(target, &down);
+    if (target) QApplication::sendEvent(target, &up);
+  });
 }
 
 std::optional<Description> describeButton(UserControl& control) {
@@ -32,16 +42,31 @@ std::optional<Description> describeButton(UserControl& control) {
   Description d;
   d.role = Role::PushButton;
   d.name = nameFromCaption(button->Caption());
+  d.keyBinding = keyBindingFromCaption(button->Caption());
   d.state.enabled = button->Enabled();
   QWidget* widget = control.widget();
   d.press = [widget](int) { pressWithSpaceBar(widget); };
   return d;
 }
 
+// A plain top-level window (a form) is a frame to assistive technology; dialogs and message
+// boxes keep Qt's own roles.
+bool isPlainWindow(const QObject* object) {
+  if (object->metaObject() != &QWidget::staticMetaObject) return false;
+  const auto* widget = static_cast<const QWidget*>(object);
+  return widget->isWindow() && widget->windowType() == Qt::Window;
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
-  auto* host = dynamic_cast<UserControl::Host*>(object);
-  if (!host || !host->control() || !describe(*host->control())) return nullptr;
-  return new UserControlAccessible(host);
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (auto* host = dynamic_cast<UserControl::Host*>(object)) {
+    if (!host->control() || !describe(*host->control())) return nullptr;
+    return new UserControlAccessible(host);
+  }
+  auto* widget = static_cast<QWidget*>(object);
+  if (isPlainWindow(object)) return new QAccessibleWidget(widget, QAccessible::Window);
+  if (Control::fromWidget(widget)) return wrapIntrinsicControl(widget);
+  return nullptr;
 }
 
 }  // namespace
@@ -69,6 +94,18 @@ QString nameFromCaption(const QString& caption) {
     name.append(caption[i]);
   }
   return name;
+}
+
+QString keyBindingFromCaption(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] == u'&') {
+      ++i;  // "&&" is a plain "&"
+      continue;
+    }
+    return QStringLiteral("Alt+") + caption[i + 1].toUpper();
+  }
+  return {};
 }
 
 }  // namespace platform::accessibility

@@ -30,6 +30,7 @@ struct State {
 struct Item {
   Role role = Role::PageTab;
   QString name;
+  QString keyBinding;  // the access key that presses the item ("Alt+S"); empty for none
   State state;
   RECT rect{};
 };
@@ -37,6 +38,7 @@ struct Item {
 struct Description {
   Role role = Role::PushButton;
   QString name;
+  QString keyBinding;  // the access key that presses the control ("Alt+S"); empty for none
   State state;
   std::vector<Item> items;
   // The default action ("press"): on the control itself (-1) or on item `index`.
@@ -55,5 +57,14 @@ void install();
 
 // What a screen reader says for a caption: the access-key markers gone ("&&" stays one "&").
 QString nameFromCaption(const QString& caption);
+
+// The key binding a screen reader reports for a caption's access key ("开始搜索(&S)" gives
+// "Alt+S"); empty when the caption marks none.
+QString keyBindingFromCaption(const QString& caption);
+
+// Tells assistive technology that the selected item of `control` moved from `from` to `to` (a
+// page change): both items' selected state, the selection and name of the control, and the
+// focus when the control holds it.
+void announceSelectionMove(UserControl& control, int from, int to);
 
 }  // namespace platform::accessibility

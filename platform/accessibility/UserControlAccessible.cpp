@@ -42,7 +42,9 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   bool isValid() const override { return item().has_value(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(host_.data()); }
+  QAccessibleInterface* parent() const override {
+    return host_ ? QAccessible::queryAccessibleInterface(host_.data()) : nullptr;
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -61,17 +63,37 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   QAccessible::Role role() const override { return qtRole(item() ? item()->role : Role::PageTab); }
   QAccessible::State state() const override {
     const auto it = item();
-    return it ? qtState(it->state, it->role) : QAccessible::State();
+    if (!it) return {};
+    QAccessible::State s = qtState(it->state, it->role);
+    // The strip's focus is on its selected tab; the tabs are seen and reached with the strip.
+    const QAccessibleInterface* strip = parent();
+    const QAccessible::State own = strip ? strip->state() : QAccessible::State();
+    s.focusable = s.focusable && own.focusable;
+    s.focused = it->state.selected && own.focused;
+    s.invisible = own.invisible;
+    s.offscreen = own.offscreen;
+    return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
   }
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
   void doAction(const QString& name) override {
-    if (name != pressAction()) return;
-    if (auto d = describeHost(host_.data()); d && d->press) d->press(index_);
+    const auto d = describeHost(host_.data());
+    if (!d || !d->press) return;
+    if (name == pressAction()) {
+      d->press(index_);
+    } else if (name == setFocusAction() && state().focusable) {
+      // Focusing a tab focuses the strip on it: the strip's focus is always on its selected tab.
+      d->press(index_);
+      if (host_) host_->setFocus(Qt::OtherFocusReason);
+    }
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    const auto it = item();
+    if (name != pressAction() || !it || it->keyBinding.isEmpty()) return {};
+    return {it->keyBinding};
+  }
 
  private:
   std::optional<Item> item() const {
@@ -154,16 +176,46 @@ QAccessibleInterface* UserControlAccessible::childAt(int x, int y) const {
 
 QStringList UserControlAccessible::actionNames() const {
   const auto d = describeHost(host_.data());
-  return d && d->press ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+  if (!d || !d->press) return QAccessibleWidget::actionNames();
+  return {pressAction(), setFocusAction()};
 }
 
 void UserControlAccessible::doAction(const QString& actionName) {
   const auto d = describeHost(host_.data());
-  if (d && d->press && actionName == pressAction() && d->state.enabled) {
-    d->press(-1);
+  if (d && d->press && actionName == pressAction()) {
+    if (d->state.enabled) d->press(-1);
+    return;
+  }
+  if (actionName == setFocusAction()) {
+    if (state().focusable && host_) host_->setFocus(Qt::OtherFocusReason);
     return;
   }
   QAccessibleWidget::doAction(actionName);
+}
+
+QStringList UserControlAccessible::keyBindingsForAction(const QString& actionName) const {
+  const auto d = describeHost(host_.data());
+  if (!d || actionName != pressAction() || d->keyBinding.isEmpty()) return QAccessibleWidget::keyBindingsForAction(actionName);
+  return {d->keyBinding};
+}
+
+void announceSelectionMove(UserControl& control, int from, int to) {
+  if (!QAccessible::isActive()) return;
+  auto* host = dynamic_cast<UserControl::Host*>(control.widget());
+  auto* strip = host ? dynamic_cast<UserControlAccessible*>(QAccessible::queryAccessibleInterface(host)) : nullptr;
+  if (!strip) return;
+  const auto announce = [strip](int index, QAccessible::Event type) {
+    if (index < 0 || index >= strip->itemCount()) return;
+    QAccessibleEvent event(strip->child(index), type);
+    QAccessible::updateAccessibility(&event);
+  };
+  announce(from, QAccessible::SelectionRemove);
+  announce(to, QAccessible::SelectionAdd);
+  QAccessibleEvent within(host, QAccessible::SelectionWithin);
+  QAccessible::updateAccessibility(&within);
+  QAccessibleEvent name(host, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&name);
+  if (host->hasFocus()) announce(to, QAccessible::Focus);
 }
 
 }  // namespace platform::accessibility

@@ -26,6 +26,7 @@ class UserControlAccessible : public QAccessibleWidget {
 
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
+  QStringList keyBindingsForAction(const QString& actionName) const override;
 
   UserControl::Host* host() const { return host_.data(); }
   int itemCount() const;

@@ -65,4 +65,8 @@ void Control::setFont(const QString& faceName, double points) {
   widget_->setFont(toQFont({.name = faceName, .size = points}));
 }
 
+void Control::setAccessibleName(const QString& name) {
+  if (widget_) widget_->setAccessibleName(name);
+}
+
 }  // namespace platform

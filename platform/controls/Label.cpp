@@ -30,4 +30,8 @@ void Label::setAlignment(int alignment) {
   label->setAlignment(horizontal | Qt::AlignVCenter);
 }
 
+void Label::setLabelFor(Control& control) {
+  if (auto* label = static_cast<QLabel*>(widget())) label->setBuddy(control.widget());
+}
+
 }  // namespace platform

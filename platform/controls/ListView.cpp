@@ -3,6 +3,7 @@
 #include "KeepsWheel.h"
 
 #include "platform/Units.h"
+#include "platform/accessibility/IntrinsicControlAccessible.h"
 
 #include <QHelpEvent>
 #include <QHeaderView>
@@ -116,6 +117,7 @@ ListItem* ListView::Items::Add(const QString& key, const QString& text) {
   rows_.push_back(std::unique_ptr<ListItem>(new ListItem(key, row)));
   ListItem* item = rows_.back().get();
   byKey_.insert(key, item);
+  accessibility::announceRowAdded(view_, Count() - 1);
   return item;
 }
 

@@ -7,11 +7,13 @@
 #include "dictionary/frmMain.h"
 #include "platform/App.h"
 #include "platform/accessibility/AccessibleControls.h"
+#include "platform/accessibility/IntrinsicControlAccessible.h"
 #include "platform/controls/ListView.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -78,14 +80,54 @@ TEST_F(WindowAccessibility, PressActionClicksTheButton) {
   QAccessibleActionInterface* actions = accessible(button("cmdClearLexicon"))->actionInterface();
   ASSERT_NE(actions, nullptr);
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  // The press returns before the click runs (a click may open a modal box); the click follows.
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(words->ListItems().Count(), 0);
+  EXPECT_EQ(words->ListItems().Count(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return words->ListItems().Count() == 0; }));
 
   // A disabled button ignores the press.
   ASSERT_NE(words->ListItems().Add("一心一意", "一心一意"), nullptr);
   button("cmdClearLexicon").setEnabled(false);
   actions->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
   EXPECT_EQ(words->ListItems().Count(), 1);
+}
+
+TEST_F(WindowAccessibility, ButtonsAndTabsReportTheirAccessKeysAndTakeFocus) {
+  QAccessibleInterface* search = accessible(button("cmdSearchText"));
+  const QString press = QAccessibleActionInterface::pressAction();
+  EXPECT_EQ(search->actionInterface()->keyBindingsForAction(press), QStringList{"Alt+S"});
+  EXPECT_EQ(accessible(button("cmdDescribe"))->actionInterface()->keyBindingsForAction(press), QStringList{"Alt+D"});
+  auto* strip = window.controls().find<ctlAeroTab>(QStringLiteral("tabFrame"));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(strip->widget());
+  EXPECT_TRUE(list->child(1)->actionInterface()->keyBindingsForAction(press).isEmpty());  // "汉语字典" marks none
+
+  // A button out of view takes no focus; the tab's focus action shows its page and focuses the strip.
+  const QString setFocus = QAccessibleActionInterface::setFocusAction();
+  ASSERT_TRUE(search->actionInterface()->actionNames().contains(setFocus));
+  search->actionInterface()->doAction(setFocus);
+  EXPECT_NE(QApplication::focusWidget(), button("cmdSearchText").widget());
+  list->child(1)->actionInterface()->doAction(setFocus);
+  EXPECT_EQ(strip->ActiveTab(), 1);
+  search->actionInterface()->doAction(setFocus);
+  EXPECT_EQ(QApplication::focusWidget(), button("cmdSearchText").widget());
+}
+
+TEST(KeyBinding, FromTheCaptionsAccessKey) {
+  using platform::accessibility::keyBindingFromCaption;
+  const std::pair<QString, QString> cases[] = {{QStringLiteral("开始搜索(&S)"), "Alt+S"},
+                                               {"&quit", "Alt+Q"},
+                                               {"Save && &exit", "Alt+E"},
+                                               {"a && b", ""},
+                                               {"trailing&", ""},
+                                               {"", ""}};
+  for (const auto& [caption, binding] : cases)
+    EXPECT_EQ(keyBindingFromCaption(caption), binding) << caption.toStdString();
+}
+
+TEST(PageText, FrameMarkersBecomeLineBreaks) {
+  const QString text = QString(QChar(0xFDD0)) + "一" + QChar(0xFDD1) + QChar(0xFDD0) + "二" + QChar(0xFDD1);
+  EXPECT_EQ(platform::accessibility::withoutFrameMarkers(text), QStringLiteral("\n一\n\n二\n"));
 }
 
 TEST_F(WindowAccessibility, TabStripIsAPageTabListWithPressableTabs) {
