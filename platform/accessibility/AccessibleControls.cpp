@@ -57,6 +57,16 @@ bool isPlainWindow(const QObject* object) {
   return widget->isWindow() && widget->windowType() == Qt::Window;
 }
 
+// An intrinsic control's window, or a window inside one (a pane's page, a list's scroll bar);
+// never a drawn control's window, which describes itself.
+bool isPartOfIntrinsicControl(const QWidget* widget) {
+  for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+    if (dynamic_cast<const UserControl::Host*>(w)) return false;
+    if (Control::fromWidget(w)) return true;
+  }
+  return false;
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (auto* host = dynamic_cast<UserControl::Host*>(object)) {
@@ -65,7 +75,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
   }
   auto* widget = static_cast<QWidget*>(object);
   if (isPlainWindow(object)) return new QAccessibleWidget(widget, QAccessible::Window);
-  if (Control::fromWidget(widget)) return wrapIntrinsicControl(widget);
+  if (isPartOfIntrinsicControl(widget)) return wrapIntrinsicControl(widget);
   return nullptr;
 }
 

@@ -16,6 +16,7 @@ import sys
 import tempfile
 import time
 import unittest
+import warnings
 
 SKIP = 77
 PATIENCE = 20.0  # seconds; every wait ends as soon as its condition holds
@@ -28,6 +29,9 @@ try:
 except (ImportError, ValueError) as error:
     print(f"skipped: the AT-SPI Python bindings are missing ({error})")
     sys.exit(SKIP)
+
+# libatspi marks the action's name getter deprecated but offers no other non-localised one.
+warnings.filterwarnings("ignore", message=".*get_action_name is deprecated", category=DeprecationWarning)
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 TAVREL = None  # the program under test, from the command line
@@ -172,7 +176,7 @@ def find_all(root, role_name):
 
 def action_index(node, name):
     for i in range(node.get_n_actions()):
-        if Atspi.Action.get_name(node, i).lower() == name:
+        if node.get_action_name(i).lower() == name:
             return i
     return -1
 
