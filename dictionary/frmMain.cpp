@@ -86,9 +86,9 @@ void addColumns(platform::ListView* list, const std::array<Column, N>& columns) 
 }
 
 // What each label stands for: lblMessages i names the control beside it, for screen readers.
-constexpr std::array<const char*, 8> kLabelledControls = {"txtSearchText", "lvwSearchResult",  "txtSearchLexicon",
+constexpr std::array<const char*, 8> kLabelledControls = {"txtSearchText",    "lvwSearchResult",  "txtSearchLexicon",
                                                           "lvwLexiconResult", "txtEnglishSearch", "bwsEnglishResult",
-                                                          "txtSearchCE", "bwsCEResult"};
+                                                          "txtSearchCE",      "bwsCEResult"};
 
 // The two panes that fill their page are named after the page's tab.
 struct PageName {
