@@ -2,6 +2,7 @@
 
 #include "Control.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -17,10 +18,19 @@ constexpr const char* kPolicyInView = "platform.focusPolicyInView";
 
 bool isParked(const QWidget* widget) { return widget->property(kPolicyInView).isValid(); }
 
+// Assistive technology keeps what it learnt of a control; it hears that the control is no
+// longer showing, or showing again.
+void announceShowing(QWidget* widget, bool showing) {
+  if (!QAccessible::isActive() || !widget->isVisible()) return;
+  QAccessibleEvent event(widget, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&event);
+}
+
 void park(QWidget* widget) {
   if (isParked(widget)) return;
   widget->setProperty(kPolicyInView, int(widget->focusPolicy()));
   widget->setFocusPolicy(Qt::NoFocus);
+  announceShowing(widget, false);
 }
 
 void unpark(QWidget* widget) {
@@ -28,6 +38,7 @@ void unpark(QWidget* widget) {
   const auto policy = Qt::FocusPolicy(widget->property(kPolicyInView).toInt());
   widget->setProperty(kPolicyInView, QVariant());
   widget->setFocusPolicy(policy);
+  announceShowing(widget, true);
 }
 
 bool takesTabFocusInView(const QWidget* widget, const QWidget* window) {

@@ -335,9 +335,17 @@ class DictionaryAccessibility(unittest.TestCase):
                   if role(n) in ("text", "push button", "document frame", "tree", "label") and in_view(n)]
         # The home page shows its pane only (and the pane's own parts).
         self.assertEqual([n.get_name() for n in hidden if role(n) != "label"], ["首页"])
-        self.select_tab("汉语字典")
-        self.assertTrue(wait_for(lambda: in_view(box)))
-        self.assertIn(Atspi.StateType.FOCUSABLE, states(box))
+        # A reader that keeps what it learnt hears the page come and go.
+        events = Events("object:state-changed:showing")
+        try:
+            self.select_tab("汉语字典")
+            self.assertTrue(wait_for(lambda: in_view(box)))
+            self.assertIn(Atspi.StateType.FOCUSABLE, states(box))
+            home = self.control("document frame", "首页")
+            self.assertTrue(wait_for(lambda: events.of("object:state-changed:showing", box, 1)))
+            self.assertTrue(wait_for(lambda: events.of("object:state-changed:showing", home, 0)))
+        finally:
+            events.close()
 
     def test_a_page_change_is_announced(self):
         events = Events("object:state-changed:selected", "object:selection-changed",
