@@ -45,11 +45,15 @@ def pump():
 
 
 def wait_for(condition, patience=PATIENCE):
-    """Runs the event loop until `condition()` is true; returns its last value."""
+    """Runs the event loop until `condition()` is true; returns its last value. An object that
+    goes away while the condition looks at it (a box closing) counts as not yet."""
     deadline = time.monotonic() + patience
     while True:
         pump()
-        value = condition()
+        try:
+            value = condition()
+        except GLib.Error:
+            value = None
         if value or time.monotonic() > deadline:
             return value
         time.sleep(0.02)
