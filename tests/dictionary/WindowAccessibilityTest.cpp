@@ -8,6 +8,7 @@
 #include "platform/App.h"
 #include "platform/accessibility/AccessibleControls.h"
 #include "platform/accessibility/IntrinsicControlAccessible.h"
+#include "platform/controls/Control.h"
 #include "platform/controls/ListView.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
@@ -111,6 +112,37 @@ TEST_F(WindowAccessibility, ButtonsAndTabsReportTheirAccessKeysAndTakeFocus) {
   EXPECT_EQ(strip->ActiveTab(), 1);
   search->actionInterface()->doAction(setFocus);
   EXPECT_EQ(QApplication::focusWidget(), button("cmdSearchText").widget());
+}
+
+TEST_F(WindowAccessibility, QtsControlsAreNamedByTheirLabelsAndHiddenOutOfView) {
+  const auto control = [this](const char* name) {
+    return QAccessible::queryAccessibleInterface(window.controls().find<platform::Control>(QString::fromLatin1(name))->widget());
+  };
+  QAccessibleInterface* box = control("txtSearchText");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::EditableText);
+  EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("需要查什么字"));
+  const auto labels = box->relations(QAccessible::Label);
+  ASSERT_FALSE(labels.isEmpty());
+  EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("需要查什么字："));
+  EXPECT_TRUE(box->state().invisible);
+  EXPECT_FALSE(box->state().focusable);
+  EXPECT_NE(box->textInterface(), nullptr);  // Qt's own text interface is handed on
+
+  EXPECT_EQ(control("lvwLexiconResult")->text(QAccessible::Name), QStringLiteral("查询结果"));
+  QAccessibleInterface* result = control("bwsCEResult");
+  EXPECT_EQ(result->role(), QAccessible::Document);
+  EXPECT_EQ(result->text(QAccessible::Name), QStringLiteral("查询结果"));
+  QAccessibleInterface* home = control("bwsIndex");
+  EXPECT_EQ(home->text(QAccessible::Name), QStringLiteral("首页"));
+  EXPECT_FALSE(home->state().invisible);
+
+  window.controls().find<ctlAeroTab>(QStringLiteral("tabFrame"))->setActiveTab(1);
+  EXPECT_FALSE(box->state().invisible);
+  EXPECT_TRUE(box->state().focusable);
+  EXPECT_TRUE(home->state().invisible);
+
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window.form().widget())->role(), QAccessible::Window);
 }
 
 TEST(KeyBinding, FromTheCaptionsAccessKey) {
