@@ -1,6 +1,7 @@
 #include "CharacterLexicon.h"
 
 #include "RecordText.h"
+#include "ReplaceMatches.h"
 #include "platform/CodePage.h"
 
 #include <QRegularExpression>
@@ -77,19 +78,14 @@ QString explanationText(const QString& character, const Headword* senses, const 
 // or as "U+282B0" where the character has no code-page form.
 QString definitionText(const QString& definition) {
   static const QRegularExpression cited(QStringLiteral("(\\S?)\\s*\\[U\\+([0-9A-Fa-f]{4,6})\\]"));
-  QString out;
-  qsizetype from = 0;
-  for (const auto& m : cited.globalMatch(definition)) {
-    out += QStringView(definition).sliced(from, m.capturedStart() - from);
+  return replaceMatches(definition, cited, [](const QRegularExpressionMatch& m) {
     const char32_t cp = m.captured(2).toUInt(nullptr, 16);
     const QString character = QString::fromUcs4(&cp, 1);
     const QString shown = encodesInCodePage(character) ? character : QStringLiteral("U+") + m.captured(2).toUpper();
     // The character usually stands right before its code point: it is then written once.
-    if (m.captured(1) != character && !m.captured(1).isEmpty()) out += m.captured(1) + u' ';
-    out += shown;
-    from = m.capturedEnd();
-  }
-  return out + definition.sliced(from);
+    if (m.captured(1) != character && !m.captured(1).isEmpty()) return m.captured(1) + u' ' + shown;
+    return shown;
+  });
 }
 
 }  // namespace

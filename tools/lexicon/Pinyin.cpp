@@ -1,5 +1,7 @@
 #include "Pinyin.h"
 
+#include "ReplaceMatches.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -65,15 +67,9 @@ QString pinyinWithToneMarks(QStringView numbered) {
 
 QString markPinyinInBrackets(const QString& gloss) {
   static const QRegularExpression bracketed(QStringLiteral("\\[([A-Za-z:]+[1-5](?: [A-Za-z:]+[1-5])*)\\]"));
-  QString out;
-  qsizetype from = 0;
-  for (const auto& m : bracketed.globalMatch(gloss)) {
-    out += QStringView(gloss).sliced(from, m.capturedStart() - from);
-    out += u'[' + pinyinWithToneMarks(m.capturedView(1)) + u']';
-    from = m.capturedEnd();
-  }
-  out += QStringView(gloss).sliced(from);
-  return out;
+  return replaceMatches(gloss, bracketed, [](const QRegularExpressionMatch& m) {
+    return u'[' + pinyinWithToneMarks(m.capturedView(1)) + u']';
+  });
 }
 
 }  // namespace lxdtool
