@@ -28,8 +28,8 @@ bool plainColor(OLE_COLOR colour, COLORREF& out) { return OleTranslateColor(colo
 ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
   ColorSet s = previous;
   auto off = [&](COLORREF c, int n) { return OffsetColor(c, n, false, in.SoftBevel); };
-  switch (in.ColorScheme) {
-    case 2:
+  switch (ColorScheme(in.ColorScheme)) {
+    case ColorScheme::Own:
       plainColor(in.BackColor, s.FaceColor);
       plainColor(in.ForeColor, s.TextColor);
       plainColor(in.ForeOver, s.TextOverColor);
@@ -40,7 +40,7 @@ ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
       s.SelectionColor = off(s.FaceColor, -128);
       s.SelectionLightColor = s.FaceColor;
       break;
-    case 3:
+    case ColorScheme::Grey:
       s.FaceColor = RGB(192, 192, 192);
       s.TextColor = RGB(0, 0, 0);
       s.TextOverColor = RGB(0, 0, 0);
@@ -51,7 +51,7 @@ ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
       s.SelectionColor = RGB(0, 0, 128);
       s.SelectionLightColor = RGB(173, 173, 209);
       break;
-    case 4:
+    case ColorScheme::Parent:
       if (in.hasParentColors) {
         s.FaceColor = in.parentBack;
         s.TextColor = in.parentText;
@@ -77,7 +77,7 @@ ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
       break;
   }
   plainColor(in.MaskColor, s.MaskColorValue);
-  s.SoftFaceColor = OffsetColor(s.FaceColor, 48, in.ButtonType == 3, in.SoftBevel);
+  s.SoftFaceColor = OffsetColor(s.FaceColor, 48, Style(in.ButtonType) == Style::Glossy, in.SoftBevel);
   return s;
 }
 

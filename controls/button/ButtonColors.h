@@ -1,5 +1,7 @@
 #pragma once
 // The button's colour arithmetic and its colour set, derived from the colour scheme.
+#include "ButtonCodes.h"
+
 #include "platform/drawing/GdiTypes.h"
 
 namespace button {

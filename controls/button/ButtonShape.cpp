@@ -1,5 +1,7 @@
 #include "ButtonShape.h"
 
+#include "ButtonCodes.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -18,17 +20,17 @@ HRGN withoutPixels(int w, int h, std::initializer_list<std::pair<int, int>> pixe
 }  // namespace
 
 HRGN BuildWindowRegion(int buttonType, int w, int h) {
-  switch (buttonType) {
-    case 1:
-    case 14:
+  switch (Style(buttonType)) {
+    case Style::OutlinedBevel:
+    case Style::Shaded:
       return withoutPixels(w, h, {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}});
-    case 5:
+    case Style::Lightened:
       return withoutPixels(w, h, {{0, h - 1}, {w - 1, 0}});
-    case 3:
-    case 4:
+    case Style::Glossy:
+    case Style::Rounded:
       return withoutPixels(w, h, {{0, 0}, {1, 0}, {0, 1}, {w - 2, 0}, {w - 1, 0}, {w - 1, 1},
                                   {0, h - 1}, {1, h - 1}, {0, h - 2}, {w - 2, h - 1}, {w - 1, h - 1}, {w - 1, h - 2}});
-    case 13:
+    case Style::Oval:
       return CreateEllipticRgn(0, 0, w, h);
     default:
       return CreateRectRgn(0, 0, w, h);

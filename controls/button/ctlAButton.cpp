@@ -54,7 +54,7 @@ void ctlAButton::InitProperties() {
 }
 
 void ctlAButton::Show() {
-  if (ButtonType_ == 11) {
+  if (style() == button::Style::Transparent) {
     CreateBackgroundSurface();
     CaptureBackground();
   }
@@ -71,7 +71,7 @@ void ctlAButton::AmbientChanged(const QString&) {
 }
 
 void ctlAButton::Refresh() {
-  if (ButtonType_ == 11) CaptureBackground();
+  if (style() == button::Style::Transparent) CaptureBackground();
   ComputeColorSet();
   LayoutCaption();
   RefreshEnabled_ = true;
@@ -82,9 +82,9 @@ void ctlAButton::Refresh() {
 
 void ctlAButton::setButtonType(int value) {
   ButtonType_ = value;
-  if (value == 5 && designMode())
+  if (style() == button::Style::Lightened && designMode())
     UserControl::setFont([&] { FontSpec f = Font(); f.bold = true; return f; }());
-  else if (value == 11 && RefreshEnabled_)
+  else if (style() == button::Style::Transparent && RefreshEnabled_)
     CaptureBackground();
   HandleResize();
   notify("BTYPE");

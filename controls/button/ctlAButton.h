@@ -2,6 +2,7 @@
 // The push button of both programs: fourteen drawn styles with hover and pressed looks, four
 // colour schemes, a caption with effects and an optional picture, check-box behaviour, access
 // keys and a window shape per style.
+#include "ButtonCodes.h"
 #include "ButtonColors.h"
 
 #include "imaging/cls32bppDIB.h"
@@ -160,17 +161,31 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
   void ComputeColorSet();
   void repaintLast() { PaintButton(LastDrawnState_, true); }
   void repaintUp() { PaintButton(StateUp, true); }
-  void paintStyleUp();
-  void paintStyleDown();
-  void paintStyleDisabled();
-  void paintStyle3(bool down);
-  void paintStyle3Disabled();
-  void paintStyle4(bool disabled);
-  void paintStyle4Down();
-  void paintStyle5(bool down);
-  void paintStyle14(bool down, bool disabled);
-  void paintStyle9Up();
-  void paintStyle9Down();
+  // One painter per style; each draws the up, down or disabled look.
+  enum class Look { Up, Down, Disabled };
+  Look lookOf(std::uint8_t state) const;
+  button::Style style() const { return button::Style(ButtonType_); }
+  void paintStyle(Look look);
+  void paintOutlinedBevel(Look look);
+  void paintClassic(Look look);
+  void paintGlossy(Look look);
+  void paintGlossyDisabled();
+  void paintRounded(Look look);
+  void paintRoundedDown();
+  void paintLightened(Look look);
+  void paintSoftBevel(Look look);
+  void paintThinBevel(Look look);
+  void paintHoverThinBevel(Look look);
+  void paintGradient(Look look);
+  void paintTransparent(Look look);
+  void paintHoverClassic(Look look);
+  void paintOval(Look look);
+  void paintShaded(Look look);
+  void paintShadedOutline();
+  void setCornerPixels(platform::COLORREF colour);
+  void paintFocusUnlessDisabled(Look look);
+  // The caption mode of a look: the hover mode up, pressed down, `disabled` otherwise.
+  button::CaptionMode captionModeFor(Look look, button::CaptionMode disabled) const;
   void PaintGradientFace();
   void PaintBevel(platform::COLORREF c1, platform::COLORREF c2, platform::COLORREF c3, platform::COLORREF c4,
                   int inset, bool isDouble);
@@ -179,13 +194,13 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
   void copyBackground();
   platform::COLORREF Off(platform::COLORREF c, int n) const;
   platform::COLORREF OffP(platform::COLORREF c, int n) const;
-  int hoverMode() const { return PointerOver_ ? 1 : 0; }
+  button::CaptionMode hoverMode() const;
   bool isDefault() const { return Ambient().DisplayAsDefault; }
 
   // Caption (ctlAButtonCaption.cpp).
   void LayoutCaption();
   void PlacePicture();
-  void PaintCaption(int mode);
+  void PaintCaption(button::CaptionMode mode);
   void PaintCaptionEffect(const platform::RECT& rc);
   void drawCaptionText(platform::RECT rc, platform::COLORREF colour);
 

@@ -4,6 +4,11 @@
 #include "platform/drawing/Text.h"
 
 using namespace platform;
+using button::CaptionEffect;
+using button::CaptionMode;
+// The picture position by name (the member function PicturePosition hides the enum here).
+using Place = button::PicturePosition;
+using button::Style;
 
 namespace {
 constexpr unsigned kDrawFlags = DT_WORDBREAK | DT_VCENTER | DT_CENTER;
@@ -13,12 +18,12 @@ constexpr unsigned kMeasureFlags = DT_CALCRECT | DT_WORDBREAK;
 void ctlAButton::LayoutCaption() {
   const int W = ClientWidth_, H = ClientHeight_, PW = PictureWidth_, PH = PictureHeight_;
   RECT& box = PressedCaptionRect_;
-  switch (PicturePosition_) {
-    case 0: box = {PW + 1, 1, W - 2, H - 2}; break;
-    case 1: box = {1, 1, W - PW - 2, H - 2}; break;
-    case 2: box = {1, PH + 1, W - 2, H - 2}; break;
-    case 3: box = {1, 1, W - 2, H - PH - 2}; break;
-    case 4: box = {1, 1, W - 2, H - 2}; break;
+  switch (Place(PicturePosition_)) {
+    case Place::Left: box = {PW + 1, 1, W - 2, H - 2}; break;
+    case Place::Right: box = {1, 1, W - PW - 2, H - 2}; break;
+    case Place::Above: box = {1, PH + 1, W - 2, H - 2}; break;
+    case Place::Below: box = {1, 1, W - 2, H - PH - 2}; break;
+    case Place::Behind: box = {1, 1, W - 2, H - 2}; break;
     default: break;
   }
   RECT measured = box;
@@ -27,10 +32,12 @@ void ctlAButton::LayoutCaption() {
   CaptionRect_ = box;
   CaptionWidth_ = R - box.left;
   CaptionHeight_ = B - box.top;
-  switch (PicturePosition_) {
-    case 0: case 2: case 4: OffsetRect(CaptionRect_, (W - R) / 2, (H - B) / 2); break;
-    case 1: OffsetRect(CaptionRect_, (W - R - PW - 4) / 2, (H - B) / 2); break;
-    case 3: OffsetRect(CaptionRect_, (W - R) / 2, (H - B - PH - 4) / 2); break;
+  switch (Place(PicturePosition_)) {
+    case Place::Left:
+    case Place::Above:
+    case Place::Behind: OffsetRect(CaptionRect_, (W - R) / 2, (H - B) / 2); break;
+    case Place::Right: OffsetRect(CaptionRect_, (W - R - PW - 4) / 2, (H - B) / 2); break;
+    case Place::Below: OffsetRect(CaptionRect_, (W - R) / 2, (H - B - PH - 4) / 2); break;
     default: break;
   }
   PressedCaptionRect_ = CaptionRect_;
@@ -40,16 +47,16 @@ void ctlAButton::LayoutCaption() {
 
 void ctlAButton::PlacePicture() {
   const int W = ClientWidth_, H = ClientHeight_, PW = PictureWidth_, PH = PictureHeight_;
-  if (Caption_.trimmed().isEmpty() || PicturePosition_ == 4) {
+  if (Caption_.trimmed().isEmpty() || Place(PicturePosition_) == Place::Behind) {
     PictureX_ = (W - PW) / 2;
     PictureY_ = (H - PH) / 2;
     return;
   }
-  switch (PicturePosition_) {
-    case 0: PictureX_ = CaptionRect_.left - PW - 4; PictureY_ = (H - PH) / 2; break;
-    case 1: PictureX_ = CaptionRect_.right + 4; PictureY_ = (H - PH) / 2; break;
-    case 2: PictureX_ = (W - PW) / 2; PictureY_ = CaptionRect_.top - PH - 2; break;
-    case 3: PictureX_ = (W - PW) / 2; PictureY_ = CaptionRect_.bottom + 2; break;
+  switch (Place(PicturePosition_)) {
+    case Place::Left: PictureX_ = CaptionRect_.left - PW - 4; PictureY_ = (H - PH) / 2; break;
+    case Place::Right: PictureX_ = CaptionRect_.right + 4; PictureY_ = (H - PH) / 2; break;
+    case Place::Above: PictureX_ = (W - PW) / 2; PictureY_ = CaptionRect_.top - PH - 2; break;
+    case Place::Below: PictureX_ = (W - PW) / 2; PictureY_ = CaptionRect_.bottom + 2; break;
     default: break;
   }
 }
@@ -60,58 +67,59 @@ void ctlAButton::drawCaptionText(RECT rc, COLORREF colour) {
   DrawText(hDC(), Caption_, rc, kDrawFlags);
 }
 
-void ctlAButton::PaintCaption(int mode) {
+void ctlAButton::PaintCaption(CaptionMode mode) {
   LastCaptionMode_ = std::uint8_t(mode);
   const button::ColorSet& c = colors_;
   switch (mode) {
-    case 0:
+    case CaptionMode::Normal:
       PaintCaptionEffect(CaptionRect_);
       drawCaptionText(CaptionRect_, c.TextColor);
       break;
-    case 1:
+    case CaptionMode::Hover:
       PaintCaptionEffect(CaptionRect_);
       drawCaptionText(CaptionRect_, c.TextOverColor);
       break;
-    case 2:
+    case CaptionMode::Pressed:
       PaintCaptionEffect(PressedCaptionRect_);
-      drawCaptionText(PressedCaptionRect_, ButtonType_ == 4 ? c.LightColor : c.TextOverColor);
+      drawCaptionText(PressedCaptionRect_, style() == Style::Rounded ? c.LightColor : c.TextOverColor);
       break;
-    case 3:
+    case CaptionMode::Embossed:
       drawCaptionText(PressedCaptionRect_, c.HighlightColor);
       drawCaptionText(CaptionRect_, c.ShadowColor);
       break;
-    case 4:
+    case CaptionMode::Greyed:
       drawCaptionText(CaptionRect_, c.ShadowColor);
       break;
-    case 5:
+    case CaptionMode::GlossyGreyed:
       drawCaptionText(CaptionRect_, OffP(c.SoftFaceColor, -104));
       break;
-    case 6:
+    case CaptionMode::ShadedGreyed:
       drawCaptionText(PressedCaptionRect_, c.HighlightColor);
       drawCaptionText(CaptionRect_, c.FaceColor);
       break;
-    case 7:
+    case CaptionMode::ShadedPressed:
       drawCaptionText(PressedCaptionRect_, Off(c.ShadowColor, -50));
       drawCaptionText(CaptionRect_, c.HighlightColor);
-      break;
-    default:
       break;
   }
 }
 
 void ctlAButton::PaintCaptionEffect(const RECT& rc) {
-  if (SpecialEffect_ <= 0) return;
+  if (SpecialEffect_ <= int(CaptionEffect::None)) return;
+  const Style s = style();
   COLORREF base = colors_.FaceColor;
-  if (ButtonType_ == 3 || ButtonType_ == 4 || ButtonType_ == 14)
+  if (s == Style::Glossy || s == Style::Rounded || s == Style::Shaded)
     base = colors_.SoftFaceColor;
-  else if (ButtonType_ == 9 && PointerOver_ && LastDrawnState_ == StateUp && ColorScheme_ != 2)
+  else if (s == Style::Gradient && PointerOver_ && LastDrawnState_ == StateUp &&
+           ColorScheme_ != int(button::ColorScheme::Own))
     base = colors_.SelectionLightColor;
   const COLORREF dark = Off(base, -40), light = Off(base, 40);
   RECT moved = rc;
   OffsetRect(moved, 1, 1);
-  drawCaptionText(moved, SpecialEffect_ == 2 ? light : dark);
-  if (SpecialEffect_ >= 3) return;
+  const bool sunken = SpecialEffect_ == int(CaptionEffect::Sunken);
+  drawCaptionText(moved, sunken ? light : dark);
+  if (SpecialEffect_ >= int(CaptionEffect::Shadow)) return;
   moved = rc;
   OffsetRect(moved, -1, -1);
-  drawCaptionText(moved, SpecialEffect_ == 2 ? dark : light);
+  drawCaptionText(moved, sunken ? dark : light);
 }

@@ -135,9 +135,9 @@ void ctlAButton::HandleResize() {
   ClientWidth_ = ScaleWidth();
   ClientHeight_ = ScaleHeight();
   FocusRect_ = {0, 0, ClientWidth_, ClientHeight_};
-  if (ButtonType_ >= 7 && ButtonType_ <= 13) {
+  if (ButtonType_ >= int(button::Style::ThinBevel) && ButtonType_ <= int(button::Style::Oval)) {
     InflateRect(FocusRect_, -3, -3);
-  } else if (ButtonType_ == 14) {
+  } else if (style() == button::Style::Shaded) {
     InflateRect(FocusRect_, -5, -5);
     OffsetRect(FocusRect_, 1, 1);
   } else {

@@ -8,6 +8,9 @@
 #include <cmath>
 
 using namespace platform;
+using button::CaptionMode;
+using button::ColorScheme;
+using button::Style;
 
 namespace {
 
@@ -31,6 +34,20 @@ int shade(int amount, int h, int i) {
   return int(std::nearbyint(-(quotient * float(i))));
 }
 
+// Glossy's fixed colours: its outline and inner corners, and the inner frame it shows while the
+// pointer is over it (orange) or while it has the focus or is the default button (blue).
+constexpr COLORREF kGlossyOutline = RGB(0, 60, 115);
+constexpr COLORREF kGlossyCorner = RGB(16, 77, 123);
+struct GlossyGlow {
+  COLORREF frame, bottom, side, top, belowTop;
+};
+constexpr GlossyGlow kHoverGlow{RGB(255, 178, 49), RGB(231, 150, 0), RGB(255, 203, 107), RGB(255, 243, 206),
+                                RGB(255, 219, 140)};
+constexpr GlossyGlow kFocusGlow{RGB(140, 174, 231), RGB(107, 130, 239), RGB(181, 209, 240), RGB(206, 231, 255),
+                                RGB(189, 215, 247)};
+// Lightened's focus: a frame round the caption.
+constexpr COLORREF kLightenedFocus = RGB(153, 153, 204);
+
 }  // namespace
 
 COLORREF ctlAButton::Off(COLORREF c, int n) const { return button::OffsetColor(c, n, false, SoftBevel_); }
@@ -45,7 +62,7 @@ void ctlAButton::ComputeColorSet() {
   in.ForeColor = ForeColor_;
   in.ForeOver = ForeOver_;
   in.MaskColor = MaskColor_;
-  if (ColorScheme_ == 4) in.hasParentColors = parentColors(in.parentBack, in.parentText);
+  if (ColorScheme_ == int(ColorScheme::Parent)) in.hasParentColors = parentColors(in.parentBack, in.parentText);
   colors_ = button::ComputeColorSet(in, colors_);
 }
 
@@ -56,23 +73,16 @@ void ctlAButton::PaintButton(std::uint8_t state, bool forced) {
   LastDrawnState_ = state;
   LastDrawnCaption_ = Caption_;
   Cls();
-  const bool hoverScheme = ColorScheme_ == 2 && PointerOver_;
+  const bool hoverScheme = ColorScheme_ == int(ColorScheme::Own) && PointerOver_;
   const OLE_COLOR keptBack = BackColor_;
   if (hoverScheme) {
     BackColor_ = BackOver_;
     ComputeColorSet();
   }
   fill(hDC(), 0, 0, ClientWidth_, ClientHeight_, colors_.FaceColor);
-  if (!Enabled_) {
-    paintStyleDisabled();
-    PaintPicture(kPictureDisabled);
-  } else if (state == StateDown) {
-    paintStyleDown();
-    PaintPicture(StateDown);
-  } else {
-    paintStyleUp();
-    PaintPicture(StateUp);
-  }
+  const Look look = lookOf(state);
+  paintStyle(look);
+  PaintPicture(look == Look::Disabled ? kPictureDisabled : look == Look::Down ? StateDown : StateUp);
   if (hoverScheme) {
     BackColor_ = keptBack;
     ComputeColorSet();
@@ -107,19 +117,66 @@ void ctlAButton::copyBackground() {
   if (BackgroundSurface_) BitBlt(hDC(), 0, 0, ClientWidth_, ClientHeight_, BackgroundSurface_, 0, 0, SRCCOPY);
 }
 
-void ctlAButton::paintStyleUp() {
+ctlAButton::Look ctlAButton::lookOf(std::uint8_t state) const {
+  if (!Enabled_) return Look::Disabled;
+  return state == StateDown ? Look::Down : Look::Up;
+}
+
+CaptionMode ctlAButton::hoverMode() const { return PointerOver_ ? CaptionMode::Hover : CaptionMode::Normal; }
+
+CaptionMode ctlAButton::captionModeFor(Look look, CaptionMode disabled) const {
+  switch (look) {
+    case Look::Up: return hoverMode();
+    case Look::Down: return CaptionMode::Pressed;
+    case Look::Disabled: break;
+  }
+  return disabled;
+}
+
+void ctlAButton::paintFocusUnlessDisabled(Look look) {
+  if (look != Look::Disabled) PaintFocusRect();
+}
+
+void ctlAButton::paintStyle(Look look) {
+  switch (style()) {
+    case Style::OutlinedBevel: paintOutlinedBevel(look); break;
+    case Style::Classic: paintClassic(look); break;
+    case Style::Glossy: paintGlossy(look); break;
+    case Style::Rounded: paintRounded(look); break;
+    case Style::Lightened: paintLightened(look); break;
+    case Style::SoftBevel: paintSoftBevel(look); break;
+    case Style::ThinBevel: paintThinBevel(look); break;
+    case Style::HoverThinBevel: paintHoverThinBevel(look); break;
+    case Style::Gradient: paintGradient(look); break;
+    case Style::Transparent: paintTransparent(look); break;
+    case Style::HoverClassic: paintHoverClassic(look); break;
+    case Style::Oval: paintOval(look); break;
+    case Style::Shaded: paintShaded(look); break;
+    case Style::PictureOnly: break;
+  }
+}
+
+// --- The bevel styles ---------------------------------------------------------------------------
+
+void ctlAButton::paintOutlinedBevel(Look look) {
+  const button::ColorSet& c = colors_;
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
+  if (look == Look::Down)
+    PaintBevel(c.ShadowColor, c.HighlightColor, c.ShadowColor, c.HighlightColor, 1, true);
+  else
+    PaintBevel(c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, 1, true);
+  frame(hDC(), 0, 0, ClientWidth_, ClientHeight_, c.DarkShadowColor);
+  paintFocusUnlessDisabled(look);
+}
+
+void ctlAButton::paintClassic(Look look) {
   const button::ColorSet& c = colors_;
   const int W = ClientWidth_, H = ClientHeight_;
-  switch (ButtonType_) {
-    case 1:
-      PaintCaption(hoverMode());
-      PaintBevel(c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, 1, true);
-      frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
-      PaintFocusRect();
-      break;
-    case 2:
-      PaintCaption(hoverMode());
-      if (isDefault() && ShowFocusRect_) {
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
+  const bool outlined = isDefault() && ShowFocusRect_;
+  switch (look) {
+    case Look::Up:
+      if (outlined) {
         PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 1, true);
         PaintFocusRect();
         frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
@@ -127,57 +184,8 @@ void ctlAButton::paintStyleUp() {
         PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 0, true);
       }
       break;
-    case 3: paintStyle3(false); break;
-    case 4: paintStyle4(false); break;
-    case 5: paintStyle5(false); break;
-    case 6:
-      PaintCaption(hoverMode());
-      PaintBevel(Off(c.LightColor, 8), c.ShadowColor, Off(c.LightColor, 8), c.ShadowColor, 0, true);
-      PaintFocusRect();
-      break;
-    case 7:
-      PaintCaption(hoverMode());
-      PaintBevel(c.HighlightColor, c.ShadowColor, 0, 0, 0, false);
-      PaintFocusRect();
-      break;
-    case 8:
-      PaintCaption(hoverMode());
-      if (PointerOver_) PaintBevel(c.HighlightColor, c.ShadowColor, 0, 0, 0, false);
-      PaintFocusRect();
-      break;
-    case 9: paintStyle9Up(); break;
-    case 11:
-      copyBackground();
-      PaintCaption(hoverMode());
-      PaintFocusRect();
-      break;
-    case 12:
-      PaintCaption(hoverMode());
-      if (PointerOver_) PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 0, true);
-      PaintFocusRect();
-      break;
-    case 13:
-      PaintOval(PointerOver_ ? c.ShadowColor : c.FaceColor, c.FaceColor);
-      PaintCaption(hoverMode());
-      break;
-    case 14: paintStyle14(false, false); break;
-    default: break;
-  }
-}
-
-void ctlAButton::paintStyleDown() {
-  const button::ColorSet& c = colors_;
-  const int W = ClientWidth_, H = ClientHeight_;
-  switch (ButtonType_) {
-    case 1:
-      PaintCaption(2);
-      PaintBevel(c.ShadowColor, c.HighlightColor, c.ShadowColor, c.HighlightColor, 1, true);
-      frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
-      PaintFocusRect();
-      break;
-    case 2:
-      PaintCaption(2);
-      if (ShowFocusRect_ && isDefault()) {
+    case Look::Down:
+      if (outlined) {
         frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
         frame(hDC(), 1, 1, W - 2, H - 2, c.ShadowColor);
         PaintFocusRect();
@@ -185,83 +193,128 @@ void ctlAButton::paintStyleDown() {
         PaintBevel(c.DarkShadowColor, c.HighlightColor, c.ShadowColor, c.LightColor, 0, true);
       }
       break;
-    case 3: paintStyle3(true); break;
-    case 4: paintStyle4Down(); break;
-    case 5: paintStyle5(true); break;
-    case 6:
-      PaintCaption(2);
-      PaintBevel(c.ShadowColor, Off(c.LightColor, 8), c.ShadowColor, Off(c.LightColor, 8), 0, true);
-      PaintFocusRect();
-      break;
-    case 7:
-    case 8:
-      PaintCaption(2);
-      PaintBevel(c.ShadowColor, c.HighlightColor, 0, 0, 0, false);
-      PaintFocusRect();
-      break;
-    case 9: paintStyle9Down(); break;
-    case 11:
-      copyBackground();
-      PaintCaption(2);
-      PaintFocusRect();
-      break;
-    case 12:
-      PaintCaption(2);
-      PaintBevel(c.DarkShadowColor, c.HighlightColor, c.ShadowColor, c.LightColor, 0, true);
-      PaintFocusRect();
-      break;
-    case 13:
-      PaintOval(c.DarkShadowColor, Off(c.FaceColor, -32));
-      PaintCaption(2);
-      break;
-    case 14: paintStyle14(true, false); break;
-    default: break;
-  }
-}
-
-void ctlAButton::paintStyleDisabled() {
-  const button::ColorSet& c = colors_;
-  const int W = ClientWidth_, H = ClientHeight_;
-  switch (ButtonType_) {
-    case 1:
-      PaintCaption(3);
-      PaintBevel(c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, 1, true);
-      frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
-      break;
-    case 2:
-      PaintCaption(3);
+    case Look::Disabled:
       PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 0, true);
       break;
-    case 3: paintStyle3Disabled(); break;
-    case 4: paintStyle4(true); break;
-    case 5:
-      PaintCaption(4);
-      frame(hDC(), 0, 0, W, H, c.ShadowColor);
-      break;
-    case 6:
-      PaintCaption(4);
-      PaintBevel(Off(c.LightColor, 8), c.ShadowColor, Off(c.LightColor, 8), c.ShadowColor, 0, true);
-      break;
-    case 7:
-      PaintCaption(3);
-      PaintBevel(c.HighlightColor, c.ShadowColor, 0, 0, 0, false);
-      break;
-    case 8:
-    case 12:
-    case 13:
-      PaintCaption(3);
-      break;
-    case 9: PaintCaption(4); break;
-    case 11:
-      copyBackground();
-      PaintCaption(3);
-      break;
-    case 14: paintStyle14(false, true); break;
-    default: break;
   }
 }
 
-void ctlAButton::paintStyle3(bool down) {
+void ctlAButton::paintSoftBevel(Look look) {
+  const button::ColorSet& c = colors_;
+  const COLORREF light = Off(c.LightColor, 8);
+  PaintCaption(captionModeFor(look, CaptionMode::Greyed));
+  if (look == Look::Down)
+    PaintBevel(c.ShadowColor, light, c.ShadowColor, light, 0, true);
+  else
+    PaintBevel(light, c.ShadowColor, light, c.ShadowColor, 0, true);
+  paintFocusUnlessDisabled(look);
+}
+
+void ctlAButton::paintThinBevel(Look look) {
+  const button::ColorSet& c = colors_;
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
+  if (look == Look::Down)
+    PaintBevel(c.ShadowColor, c.HighlightColor, 0, 0, 0, false);
+  else
+    PaintBevel(c.HighlightColor, c.ShadowColor, 0, 0, 0, false);
+  paintFocusUnlessDisabled(look);
+}
+
+void ctlAButton::paintHoverThinBevel(Look look) {
+  const button::ColorSet& c = colors_;
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
+  if (look == Look::Down)
+    PaintBevel(c.ShadowColor, c.HighlightColor, 0, 0, 0, false);
+  else if (look == Look::Up && PointerOver_)
+    PaintBevel(c.HighlightColor, c.ShadowColor, 0, 0, 0, false);
+  paintFocusUnlessDisabled(look);
+}
+
+void ctlAButton::paintHoverClassic(Look look) {
+  const button::ColorSet& c = colors_;
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
+  if (look == Look::Down)
+    PaintBevel(c.DarkShadowColor, c.HighlightColor, c.ShadowColor, c.LightColor, 0, true);
+  else if (look == Look::Up && PointerOver_)
+    PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 0, true);
+  paintFocusUnlessDisabled(look);
+}
+
+// --- The transparent, oval and gradient styles -----------------------------------------------
+
+void ctlAButton::paintTransparent(Look look) {
+  copyBackground();
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
+  paintFocusUnlessDisabled(look);
+}
+
+void ctlAButton::paintOval(Look look) {
+  const button::ColorSet& c = colors_;
+  if (look == Look::Up) PaintOval(PointerOver_ ? c.ShadowColor : c.FaceColor, c.FaceColor);
+  if (look == Look::Down) PaintOval(c.DarkShadowColor, Off(c.FaceColor, -32));
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
+}
+
+void ctlAButton::paintGradient(Look look) {
+  const button::ColorSet& c = colors_;
+  const int W = ClientWidth_, H = ClientHeight_;
+  switch (look) {
+    case Look::Up:
+      if (PointerOver_) {
+        fill(hDC(), 1, 1, W, H, c.SelectionLightColor);
+        PaintCaption(CaptionMode::Hover);
+        frame(hDC(), 0, 0, W, H, c.SelectionColor);
+      } else {
+        PaintGradientFace();
+        PaintCaption(CaptionMode::Normal);
+      }
+      PaintFocusRect();
+      break;
+    case Look::Down:
+      if (PointerOver_) {
+        const COLORREF pressed = ColorScheme_ == int(ColorScheme::Own) ? Off(c.SelectionLightColor, -32)
+                                                                       : button::TintColor(c.SelectionColor, 128);
+        fill(hDC(), 0, 0, W, H, pressed);
+      }
+      PaintCaption(CaptionMode::Pressed);
+      frame(hDC(), 0, 0, W, H, c.SelectionColor);
+      PaintFocusRect();
+      break;
+    case Look::Disabled:
+      PaintCaption(CaptionMode::Greyed);
+      break;
+  }
+}
+
+void ctlAButton::PaintGradientFace() {
+  using button::GradientDirection;
+  const auto direction = GradientDirection(GradientDir_);
+  if (direction == GradientDirection::None) return;
+  COLORREF a = 0, b = 0;
+  button::plainColor(GradColor2_, a);
+  button::plainColor(GradColor1_, b);
+  const int w = ClientWidth_, h = ClientHeight_;
+  auto r = [](double v) { return int(std::nearbyint(v)); };
+  constexpr int kAcross = int(GradientDirection::LeftToRight), kDown = int(GradientDirection::TopToBottom);
+  if (direction == GradientDirection::LeftToRightAndBack) {
+    button::FillLinearGradient(hDC(), 0, 0, r(w / 2.0), h, a, b, kAcross);
+    button::FillLinearGradient(hDC(), r(w / 2.0 - 1), 0, r(w / 2.0), h, b, a, kAcross);
+  } else if (direction == GradientDirection::TopToBottomAndBack) {
+    button::FillLinearGradient(hDC(), 0, 0, w, r(h / 2.0), a, b, kDown);
+    button::FillLinearGradient(hDC(), 0, r(h / 2.0 - 1), w, r(h / 2.0 + 1), b, a, kDown);
+  } else {
+    button::FillLinearGradient(hDC(), 0, 0, w, h, a, b, GradientDir_);
+  }
+}
+
+// --- The shaded and framed styles ---------------------------------------------------------------
+
+void ctlAButton::paintGlossy(Look look) {
+  if (look == Look::Disabled) {
+    paintGlossyDisabled();
+    return;
+  }
+  const bool down = look == Look::Down;
   const int W = ClientWidth_, H = ClientHeight_;
   const COLORREF soft = colors_.SoftFaceColor;
   const COLORREF F = OffP(soft, -32);
@@ -271,10 +324,9 @@ void ctlAButton::paintStyle3(bool down) {
     else
       line(hDC(), 0, i, W, i, OffP(soft, shade(25, H, i)));
   }
-  PaintCaption(down ? 2 : hoverMode());
-  frame(hDC(), 0, 0, W, H, RGB(0, 60, 115));
-  for (POINT p : {POINT{1, 1}, POINT{1, H - 2}, POINT{W - 2, 1}, POINT{W - 2, H - 2}})
-    SetPixelV(hDC(), p.x, p.y, RGB(16, 77, 123));
+  PaintCaption(captionModeFor(look, CaptionMode::GlossyGreyed));
+  frame(hDC(), 0, 0, W, H, kGlossyOutline);
+  setCornerPixels(kGlossyCorner);
   if (down) {
     line(hDC(), 2, H - 2, W - 2, H - 2, OffP(F, 16));
     line(hDC(), 1, H - 3, W - 2, H - 3, OffP(F, 10));
@@ -289,13 +341,13 @@ void ctlAButton::paintStyle3(bool down) {
   const bool over = PointerOver_;
   const bool focus = !over && (HasFocus_ || isDefault()) && ShowFocusRect_;
   if (over || focus) {
-    // Orange while the pointer is over it, blue for the focus or the default button.
-    frame(hDC(), 1, 2, W - 2, H - 4, over ? RGB(255, 178, 49) : RGB(140, 174, 231));
-    line(hDC(), 2, H - 2, W - 2, H - 2, over ? RGB(231, 150, 0) : RGB(107, 130, 239));
-    line(hDC(), W - 3, 3, W - 3, H - 3, over ? RGB(255, 203, 107) : RGB(181, 209, 240));
-    line(hDC(), 2, 1, W - 2, 1, over ? RGB(255, 243, 206) : RGB(206, 231, 255));
-    line(hDC(), 1, 2, W - 1, 2, over ? RGB(255, 219, 140) : RGB(189, 215, 247));
-    line(hDC(), 2, 3, 2, H - 3, over ? RGB(255, 203, 107) : RGB(181, 209, 240));
+    const GlossyGlow& glow = over ? kHoverGlow : kFocusGlow;
+    frame(hDC(), 1, 2, W - 2, H - 4, glow.frame);
+    line(hDC(), 2, H - 2, W - 2, H - 2, glow.bottom);
+    line(hDC(), W - 3, 3, W - 3, H - 3, glow.side);
+    line(hDC(), 2, 1, W - 2, 1, glow.top);
+    line(hDC(), 1, 2, W - 1, 2, glow.belowTop);
+    line(hDC(), 2, 3, 2, H - 3, glow.side);
   } else {
     line(hDC(), 2, H - 2, W - 2, H - 2, OffP(soft, -48));
     line(hDC(), 1, H - 3, W - 2, H - 3, OffP(soft, -32));
@@ -308,24 +360,32 @@ void ctlAButton::paintStyle3(bool down) {
   }
 }
 
-void ctlAButton::paintStyle3Disabled() {
+void ctlAButton::paintGlossyDisabled() {
   const int W = ClientWidth_, H = ClientHeight_;
   const COLORREF soft = colors_.SoftFaceColor;
   fill(hDC(), 0, 0, W, H, OffP(soft, -24));
-  PaintCaption(5);
+  PaintCaption(CaptionMode::GlossyGreyed);
   frame(hDC(), 0, 0, W, H, OffP(soft, -84));
-  for (POINT p : {POINT{1, 1}, POINT{1, H - 2}, POINT{W - 2, 1}, POINT{W - 2, H - 2}})
-    SetPixelV(hDC(), p.x, p.y, OffP(soft, -72));
+  setCornerPixels(OffP(soft, -72));
 }
 
-void ctlAButton::paintStyle4(bool disabled) {
+void ctlAButton::setCornerPixels(COLORREF colour) {
+  const int W = ClientWidth_, H = ClientHeight_;
+  for (POINT p : {POINT{1, 1}, POINT{1, H - 2}, POINT{W - 2, 1}, POINT{W - 2, H - 2}})
+    SetPixelV(hDC(), p.x, p.y, colour);
+}
+
+void ctlAButton::paintRounded(Look look) {
+  if (look == Look::Down) {
+    paintRoundedDown();
+    return;
+  }
   const button::ColorSet& c = colors_;
   const int W = ClientWidth_, H = ClientHeight_;
   fill(hDC(), 1, 1, W - 2, H - 2, c.LightColor);
-  PaintCaption(disabled ? 3 : hoverMode());
+  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
   frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
-  for (POINT p : {POINT{1, 1}, POINT{1, H - 2}, POINT{W - 2, 1}, POINT{W - 2, H - 2}})
-    SetPixelV(hDC(), p.x, p.y, c.DarkShadowColor);
+  setCornerPixels(c.DarkShadowColor);
   line(hDC(), 1, 2, 2, 0, c.FaceColor);
   line(hDC(), 3, 2, W - 3, 2, c.HighlightColor);
   line(hDC(), 2, 2, 2, H - 3, c.HighlightColor);
@@ -338,21 +398,21 @@ void ctlAButton::paintStyle4(bool disabled) {
   SetPixelV(hDC(), W - 3, H - 3, c.ShadowColor);
 }
 
-void ctlAButton::paintStyle4Down() {
+void ctlAButton::paintRoundedDown() {
   const button::ColorSet& c = colors_;
   const int W = ClientWidth_, H = ClientHeight_;
   const COLORREF s = c.ShadowColor;
   fill(hDC(), 1, 1, W - 2, H - 2, Off(s, -16));
+  // The caption's effect copies take the pressed face as their base.
   colors_.SoftFaceColor = Off(s, -16);
-  PaintCaption(2);
+  PaintCaption(CaptionMode::Pressed);
   colors_.SoftFaceColor = Off(c.FaceColor, 48);
   frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
   frame(hDC(), 1, 1, W - 2, H - 2, Off(s, -64));
   frame(hDC(), 2, 2, W - 4, H - 4, Off(s, -32));
   SetPixelV(hDC(), 2, 2, Off(s, -64));
   SetPixelV(hDC(), 3, 3, Off(s, -32));
-  for (POINT p : {POINT{1, 1}, POINT{1, H - 2}, POINT{W - 2, 1}, POINT{W - 2, H - 2}})
-    SetPixelV(hDC(), p.x, p.y, c.DarkShadowColor);
+  setCornerPixels(c.DarkShadowColor);
   line(hDC(), W - 3, 1, W - 3, H - 3, s);
   line(hDC(), 1, H - 3, W - 2, H - 3, s);
   SetPixelV(hDC(), W - 4, H - 4, s);
@@ -363,92 +423,55 @@ void ctlAButton::paintStyle4Down() {
   SetPixelV(hDC(), W - 2, 2, Off(s, -32));
 }
 
-void ctlAButton::paintStyle5(bool down) {
+void ctlAButton::paintLightened(Look look) {
   const button::ColorSet& c = colors_;
   const int W = ClientWidth_, H = ClientHeight_;
-  if (down) {
-    fill(hDC(), 1, 1, W - 2, H - 2, Off(c.ShadowColor, 16));
-    frame(hDC(), 0, 0, W - 1, H - 1, Off(c.ShadowColor, -26));
-    line(hDC(), W - 1, 1, W - 1, H, c.HighlightColor);
-    line(hDC(), 1, H - 1, W - 1, H - 1, c.HighlightColor);
-    drawCaptionText(CaptionRect_, c.TextOverColor);
-  } else {
-    fill(hDC(), 1, 1, W - 1, H - 1, Off(c.FaceColor, 12));
-    PaintCaption(hoverMode());
-    frame(hDC(), 1, 1, W - 1, H - 1, c.HighlightColor);
-    frame(hDC(), 0, 0, W - 1, H - 1, Off(c.ShadowColor, -26));
-    SetPixelV(hDC(), 1, H - 2, Off(c.ShadowColor, 26));
-    SetPixelV(hDC(), W - 2, 1, Off(c.ShadowColor, 26));
+  switch (look) {
+    case Look::Disabled:
+      PaintCaption(CaptionMode::Greyed);
+      frame(hDC(), 0, 0, W, H, c.ShadowColor);
+      return;
+    case Look::Down:
+      fill(hDC(), 1, 1, W - 2, H - 2, Off(c.ShadowColor, 16));
+      frame(hDC(), 0, 0, W - 1, H - 1, Off(c.ShadowColor, -26));
+      line(hDC(), W - 1, 1, W - 1, H, c.HighlightColor);
+      line(hDC(), 1, H - 1, W - 1, H - 1, c.HighlightColor);
+      drawCaptionText(CaptionRect_, c.TextOverColor);  // in place and without effect copies
+      break;
+    case Look::Up:
+      fill(hDC(), 1, 1, W - 1, H - 1, Off(c.FaceColor, 12));
+      PaintCaption(hoverMode());
+      frame(hDC(), 1, 1, W - 1, H - 1, c.HighlightColor);
+      frame(hDC(), 0, 0, W - 1, H - 1, Off(c.ShadowColor, -26));
+      SetPixelV(hDC(), 1, H - 2, Off(c.ShadowColor, 26));
+      SetPixelV(hDC(), W - 2, 1, Off(c.ShadowColor, 26));
+      break;
   }
   if (HasFocus_ && ShowFocusRect_)
-    frame(hDC(), CaptionRect_.left - 2, CaptionRect_.top - 1, CaptionWidth_ + 4, CaptionHeight_ + 2, RGB(153, 153, 204));
+    frame(hDC(), CaptionRect_.left - 2, CaptionRect_.top - 1, CaptionWidth_ + 4, CaptionHeight_ + 2, kLightenedFocus);
 }
 
-void ctlAButton::paintStyle9Up() {
+void ctlAButton::paintShaded(Look look) {
   const button::ColorSet& c = colors_;
   const int W = ClientWidth_, H = ClientHeight_;
-  if (PointerOver_) {
-    fill(hDC(), 1, 1, W, H, c.SelectionLightColor);
-    PaintCaption(1);
-    frame(hDC(), 0, 0, W, H, c.SelectionColor);
-  } else {
-    PaintGradientFace();
-    PaintCaption(0);
-  }
-  PaintFocusRect();
-}
-
-void ctlAButton::paintStyle9Down() {
-  const button::ColorSet& c = colors_;
-  const int W = ClientWidth_, H = ClientHeight_;
-  if (PointerOver_)
-    fill(hDC(), 0, 0, W, H, ColorScheme_ == 2 ? Off(c.SelectionLightColor, -32) : button::TintColor(c.SelectionColor, 128));
-  PaintCaption(2);
-  frame(hDC(), 0, 0, W, H, c.SelectionColor);
-  PaintFocusRect();
-}
-
-void ctlAButton::PaintGradientFace() {
-  if (GradientDir_ == 0) return;
-  COLORREF a = 0, b = 0;
-  button::plainColor(GradColor2_, a);
-  button::plainColor(GradColor1_, b);
-  const int w = ClientWidth_, h = ClientHeight_;
-  auto r = [](double v) { return int(std::nearbyint(v)); };
-  if (GradientDir_ == 2) {
-    button::FillLinearGradient(hDC(), 0, 0, r(w / 2.0), h, a, b, 1);
-    button::FillLinearGradient(hDC(), r(w / 2.0 - 1), 0, r(w / 2.0), h, b, a, 1);
-  } else if (GradientDir_ == 4) {
-    button::FillLinearGradient(hDC(), 0, 0, w, r(h / 2.0), a, b, 3);
-    button::FillLinearGradient(hDC(), 0, r(h / 2.0 - 1), w, r(h / 2.0 + 1), b, a, 3);
-  } else {
-    button::FillLinearGradient(hDC(), 0, 0, w, h, a, b, GradientDir_);
-  }
-}
-
-void ctlAButton::paintStyle14(bool down, bool disabled) {
-  const button::ColorSet& c = colors_;
-  const int W = ClientWidth_, H = ClientHeight_;
-  if (down) {
+  if (look == Look::Down) {
     fill(hDC(), 1, 1, W, H, Off(c.FaceColor, -9));
     frame(hDC(), 0, 0, W, H, Off(c.ShadowColor, -48));
     line(hDC(), 2, H - 2, W - 2, H - 2, c.HighlightColor);
     line(hDC(), W - 2, 2, W - 2, H - 1, c.HighlightColor);
-    PaintCaption(7);
+    PaintCaption(CaptionMode::ShadedPressed);
     PaintFocusRect();
     return;
   }
+  const bool disabled = look == Look::Disabled;
   if (PointerOver_ && !disabled) {
     fill(hDC(), 0, 0, W, H, c.LightColor);
   } else {
     for (int i = 1; i <= H; ++i) line(hDC(), 0, i, W, i, Off(c.HighlightColor, shade(58, H, i)));
   }
   if (disabled) {
-    frame(hDC(), 0, 0, W, H, Off(c.ShadowColor, -50));
-    frame(hDC(), 1, 1, W - 2, H - 2, Off(c.FaceColor, -9));
-    fill(hDC(), 2, 2, W - 4, 2, c.HighlightColor);
-    fill(hDC(), 2, 4, 2, H - 6, c.HighlightColor);
-    PaintCaption(6);
+    paintShadedOutline();
+    PaintCaption(CaptionMode::ShadedGreyed);
     return;
   }
   if (isDefault()) {
@@ -462,9 +485,15 @@ void ctlAButton::paintStyle14(bool down, bool disabled) {
   } else {
     PaintCaption(hoverMode());
   }
+  paintShadedOutline();
+  PaintFocusRect();
+}
+
+void ctlAButton::paintShadedOutline() {
+  const button::ColorSet& c = colors_;
+  const int W = ClientWidth_, H = ClientHeight_;
   frame(hDC(), 0, 0, W, H, Off(c.ShadowColor, -50));
   frame(hDC(), 1, 1, W - 2, H - 2, Off(c.FaceColor, -9));
   fill(hDC(), 2, 2, W - 4, 2, c.HighlightColor);
   fill(hDC(), 2, 4, 2, H - 6, c.HighlightColor);
-  PaintFocusRect();
 }

@@ -37,7 +37,7 @@ void ctlAButton::PaintPicture(int state) {
     if (state == StateUp) {
       if (!PointerOver_) {
         image_.Render(hDC(), PictureX_, PictureY_, 0, 0, 70);
-      } else if (ButtonType_ == 9) {
+      } else if (style() == button::Style::Gradient) {
         image_.Render(hDC(), PictureX_ + 1, PictureY_ + 1, 0, 0, 30);
         image_.Render(hDC(), PictureX_ - 1, PictureY_ - 1, 0, 0, 100);
       } else {
@@ -45,15 +45,16 @@ void ctlAButton::PaintPicture(int state) {
       }
     } else {
       const int opacity = state == StateDown ? 80 : 30;
-      if (!PictureOver_ || ButtonType_ == 9) {
+      if (!PictureOver_ || style() == button::Style::Gradient) {
         image_.Render(hDC(), PictureX_ + 1, PictureY_ + 1, 0, 0, opacity);
       } else {
-        const int d = ButtonType_ == 5 ? 0 : 1;
+        const int d = style() == button::Style::Lightened ? 0 : 1;
         DrawMaskedPicture(PictureOver_, PictureX_ + d, PictureY_ + d, PictureWidth_, PictureHeight_);
       }
     }
   }
-  if (PicturePosition_ == 4) PaintCaption(LastCaptionMode_);
+  if (button::PicturePosition(PicturePosition_) == button::PicturePosition::Behind)
+    PaintCaption(button::CaptionMode(LastCaptionMode_));
 }
 
 void ctlAButton::DrawMaskedPicture(const HPICTURE& picture, int x, int y, int w, int h) {
