@@ -18,8 +18,7 @@
 namespace platform {
 namespace {
 
-constexpr int kConnectPatienceMs = 3000;
-constexpr int kAnswerPatienceMs = 2000;
+InstanceGuard::Patience activationPatience;
 // How long the first instance keeps a connection that has not yet sent its whole line.
 constexpr int kPeerPatienceMs = 10000;
 
@@ -144,12 +143,15 @@ void InstanceGuard::listen(const QByteArray& path) {
   });
 }
 
+void InstanceGuard::setPatience(const Patience& patience) { activationPatience = patience; }
+
 bool InstanceGuard::requestActivation(const QString& title, const QString& caption) {
+  const Patience patience = activationPatience;
   const QString base = basePath(title);
   if (base.isEmpty() || !localsocket::fitsAddress(socketPath(base)) || !lockIsHeld(base)) return false;
-  const localsocket::OwnedFd socket(localsocket::connectTo(socketPath(base), kConnectPatienceMs));
-  return socket.fd >= 0 && localsocket::sendAll(socket.fd, caption.toUtf8() + '\n', kAnswerPatienceMs) &&
-         localsocket::receiveLine(socket.fd, kAnswerPatienceMs).startsWith('1');
+  const localsocket::OwnedFd socket(localsocket::connectTo(socketPath(base), patience.connectMs));
+  return socket.fd >= 0 && localsocket::sendAll(socket.fd, caption.toUtf8() + '\n', patience.answerMs) &&
+         localsocket::receiveLine(socket.fd, patience.answerMs).startsWith('1');
 }
 
 bool activateLocalWindow(const QString& caption) {

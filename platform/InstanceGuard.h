@@ -23,6 +23,14 @@ class InstanceGuard {
   // True when another process holds the lock.
   bool anotherIsRunning() const { return anotherRunning_; }
 
+  // How long an activation request waits for the first instance to listen and to answer.
+  struct Patience {
+    int connectMs = 3000;
+    int answerMs = 2000;
+  };
+  // Replaces the patience of later requests (tests that expect no answer need not sit it out).
+  static void setPatience(const Patience& patience);
+
   // Asks the instance that runs under `title` to activate its window with `caption`.
   // Waits a short while for that instance to start listening; returns its answer.
   static bool requestActivation(const QString& title, const QString& caption);

@@ -12,7 +12,7 @@
 #include "platform/testing/ScriptedMessageBoxes.h"
 
 #include <QFont>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -140,9 +140,9 @@ TEST_F(LauncherWindowTest, QuitAnsweredYesDuringAnInstallerEndsAtOnce) {
               ::testing::ExitedWithCode(0),
               "record: Text=Waiting, Theme=[1-9], Max=3, Value=1, Text=Installing A \\| boxes: Quit\\?/Alert/292 "
               "\\| .* \\| finished: 0");
-  QThread::msleep(1000);  // longer than the installer takes
+  // The installer goes on by itself and finishes; nothing starts after it.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return installerCalls().size() == 1; }, 5000));
   EXPECT_EQ(installerStarts(), 1);
-  EXPECT_EQ(installerCalls().size(), 1);  // the installer went on by itself and finished
   EXPECT_FALSE(programArguments(200).has_value());
 }
 

@@ -27,6 +27,8 @@ TEST_F(SecondInstanceTest, EndsWithoutReadingOptionsOrShowingAnything) {
   const QString title = QStringLiteral("OskentInstanceTest-%1").arg(QCoreApplication::applicationPid());
   platform::app::setIdentity(title, QStringLiteral("Tavrel Suite"));
   platform::InstanceGuard firstInstance(title);  // holds the lock as a running launcher would
+  // This thread is the first instance too and cannot answer while it asks: no need to wait long.
+  platform::InstanceGuard::setPatience({.connectMs = 3000, .answerMs = 50});
   ASSERT_FALSE(firstInstance.anotherIsRunning());
   writeOptions({});
   platform::testing::ScriptedMessageBoxes boxes;

@@ -19,7 +19,10 @@ class ButtonInput : public ButtonFixture {
     button->events.MouseOut = log("MouseOut");
     button->events.Click = log("Click");
   }
-  void waitForTimer() { QTest::qWait(30); }
+  // The hover timer notices the pointer has left.
+  void waitForPointerOut() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !button->PointerOver(); }, 2000));
+  }
 
   QStringList seen;
 };
@@ -37,7 +40,7 @@ TEST_F(ButtonInput, AQuickClickFromOutside) {
   EXPECT_EQ(button->LastDrawnState(), ctlAButton::StateUp);
 
   parkPointer();
-  waitForTimer();
+  waitForPointerOut();
   EXPECT_EQ(seen.last(), QStringLiteral("MouseOut"));
   EXPECT_FALSE(button->PointerOver());
 }

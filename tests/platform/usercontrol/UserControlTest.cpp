@@ -66,12 +66,13 @@ TEST_F(UserControlHost, TheRegionShapesTheWindow) {
 
 TEST_F(UserControlHost, TimersTickUntilKilled) {
   control->SetTimer(7, 5);
-  QTest::qWait(40);
-  EXPECT_TRUE(control->seen.contains(QStringLiteral("Timer7")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return control->seen.contains(QStringLiteral("Timer7")); }, 2000));
   control->KillTimer(7);
   QApplication::processEvents();
   control->seen.clear();
-  QTest::qWait(30);
+  // A second timer of the same interval, set after the kill, ticks first if the killed one still ran.
+  control->SetTimer(8, 5);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return control->seen.contains(QStringLiteral("Timer8")); }, 2000));
   EXPECT_FALSE(control->seen.contains(QStringLiteral("Timer7")));
 }
 
