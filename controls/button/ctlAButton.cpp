@@ -1,19 +1,13 @@
 #include "ctlAButton.h"
 
-#include "platform/drawing/SystemColors.h"
-
 #include <cmath>
 
 using namespace platform;
 
 namespace {
 
-constexpr OLE_COLOR kDefaultMask = 12632256;  // red, green and blue 192
-constexpr int kNewWidthPixels = 112;           // 1680 × 465 twips
+constexpr int kNewWidthPixels = 112;  // 1680 × 465 twips
 constexpr int kNewHeightPixels = 31;
-
-COLORREF buttonFace() { return GetSysColor(COLOR_BTNFACE); }
-COLORREF buttonText() { return GetSysColor(COLOR_BTNTEXT); }
 
 }  // namespace
 
@@ -44,12 +38,12 @@ void ctlAButton::InitProperties() {
   UseMaskColor_ = true;
   Caption_ = Ambient().DisplayName;
   UserControl::setFont(Ambient().Font);
-  ButtonType_ = 2;
-  ColorScheme_ = 1;
+  ButtonType_ = int(button::Style::Classic);
+  ColorScheme_ = int(button::ColorScheme::System);
   ComputeColorSet();
   BackColor_ = BackOver_ = colors_.FaceColor;
   ForeColor_ = ForeOver_ = colors_.TextColor;
-  MaskColor_ = kDefaultMask;
+  MaskColor_ = kDefaultMaskColor;
   LayoutCaption();
 }
 
@@ -87,7 +81,7 @@ void ctlAButton::setButtonType(int value) {
   else if (style() == button::Style::Transparent && RefreshEnabled_)
     CaptureBackground();
   HandleResize();
-  notify("BTYPE");
+  notify(kButtonType);
 }
 
 void ctlAButton::setCaption(const QString& value) {
@@ -95,14 +89,14 @@ void ctlAButton::setCaption(const QString& value) {
   UpdateAccessKey();
   LayoutCaption();
   repaintUp();
-  notify("TX");
+  notify(kCaption);
 }
 
 void ctlAButton::setEnabled(bool value) {
   Enabled_ = value;
   repaintUp();
   setWindowEnabled(value);
-  notify("ENAB");
+  notify(kEnabled);
 }
 
 void ctlAButton::fontChanged() {
@@ -113,7 +107,7 @@ void ctlAButton::fontChanged() {
 void ctlAButton::setFont(const FontSpec& value) {
   UserControl::setFont(value);
   fontChanged();
-  notify("FONT");
+  notify(kFont);
 }
 
 void ctlAButton::setFontBold(bool value) {
@@ -158,13 +152,13 @@ void ctlAButton::setColorScheme(int value) {
   ColorScheme_ = value;
   ComputeColorSet();
   repaintUp();
-  notify("COLTYPE");
+  notify(kColorScheme);
 }
 
 void ctlAButton::setShowFocusRect(bool value) {
   ShowFocusRect_ = value;
   repaintLast();
-  notify("FOCUSR");
+  notify(kShowFocusRect);
 }
 
 void ctlAButton::setBackColor(OLE_COLOR value) {
@@ -172,14 +166,14 @@ void ctlAButton::setBackColor(OLE_COLOR value) {
   if (designMode()) BackOver_ = value;
   ComputeColorSet();
   repaintLast();
-  notify("BCOL");
+  notify(kBackColor);
 }
 
 void ctlAButton::setBackOver(OLE_COLOR value) {
   BackOver_ = value;
   ComputeColorSet();
   repaintLast();
-  notify("BCOLO");
+  notify(kBackOver);
 }
 
 void ctlAButton::setForeColor(OLE_COLOR value) {
@@ -187,39 +181,39 @@ void ctlAButton::setForeColor(OLE_COLOR value) {
   if (designMode()) ForeOver_ = value;
   ComputeColorSet();
   repaintLast();
-  notify("FCOL");
+  notify(kForeColor);
 }
 
 void ctlAButton::setForeOver(OLE_COLOR value) {
   ForeOver_ = value;
   ComputeColorSet();
   repaintLast();
-  notify("FCOLO");
+  notify(kForeOver);
 }
 
 void ctlAButton::setMaskColor(OLE_COLOR value) {
   MaskColor_ = value;
   ComputeColorSet();
   repaintLast();
-  notify("MCOL");
+  notify(kMaskColor);
 }
 
 void ctlAButton::setSoftBevel(bool value) {
   SoftBevel_ = value;
   ComputeColorSet();
   repaintLast();
-  notify("SOFT");
+  notify(kSoftBevel);
 }
 
 void ctlAButton::setMousePointer(int value) {
   UserControl::setMousePointer(value);
-  notify("MPTR");
+  notify(kMousePointer);
 }
 
 void ctlAButton::setMouseIcon(const HPICTURE& value) {
   MouseIcon_ = value;
   UserControl::setMouseIcon(value);
-  notify("MICON");
+  notify(kMouseIcon);
 }
 
 void ctlAButton::setPictureNormal(const HPICTURE& value) {
@@ -227,30 +221,30 @@ void ctlAButton::setPictureNormal(const HPICTURE& value) {
   UpdatePictureSize();
   LayoutCaption();
   repaintLast();
-  notify("PICN");
+  notify(kPictureNormal);
 }
 
 void ctlAButton::setPictureOver(const HPICTURE& value) {
   PictureOver_ = value;
   if (PointerOver_) repaintLast();
-  notify("PICH");
+  notify(kPictureOver);
 }
 
 void ctlAButton::setUseMaskColor(bool value) {
   UseMaskColor_ = value;
   if (PictureNormal_) repaintLast();
-  notify("UMCOL");
+  notify(kUseMaskColor);
 }
 
 void ctlAButton::setUseGreyscale(bool value) {
   UseGreyscale_ = value;
   if (PictureNormal_) repaintLast();
-  notify("NGREY");
+  notify(kUseGreyscale);
 }
 
 void ctlAButton::setPicturePosition(int value) {
   PicturePosition_ = value;
-  notify("PICPOS");
+  notify(kPicturePosition);
   LayoutCaption();
   repaintLast();
 }
@@ -258,7 +252,7 @@ void ctlAButton::setPicturePosition(int value) {
 void ctlAButton::setSpecialEffect(int value) {
   SpecialEffect_ = value;
   repaintLast();
-  notify("FX");
+  notify(kSpecialEffect);
 }
 
 void ctlAButton::setHandPointer(bool value) {
@@ -270,125 +264,35 @@ void ctlAButton::setHandPointer(bool value) {
     UserControl::setMouseIcon(nullptr);
     UserControl::setMousePointer(vbArrow);
   }
-  notify("HAND");
+  notify(kHandPointer);
 }
 
 void ctlAButton::setCheckBoxBehaviour(bool value) {
   CheckBoxBehaviour_ = value;
   repaintLast();
-  notify("CHECK");
+  notify(kCheckBoxBehaviour);
 }
 
 void ctlAButton::setValue(bool value) {
   value_ = value;
   if (CheckBoxBehaviour_) repaintUp();
-  notify("VALUE");
+  notify(kValue);
 }
 
 void ctlAButton::setGradColor1(OLE_COLOR value) {
   GradColor1_ = value;
   repaintLast();
-  notify("GCOLOR1");
+  notify(kGradColor1);
 }
 
 void ctlAButton::setGradColor2(OLE_COLOR value) {
   GradColor2_ = value;
   repaintLast();
-  notify("GCOLOR2");
+  notify(kGradColor2);
 }
 
 void ctlAButton::setGradientDir(int value) {
   GradientDir_ = value;
   repaintLast();
-  notify("GRADDIR");
-}
-
-// --- Persistence -------------------------------------------------------------------------------
-
-void ctlAButton::WriteProperties(PropertyBag& bag) {
-  auto put = [&bag](const char* key, StoredValue value) { bag.set(QString::fromLatin1(key), std::move(value)); };
-  put("BTYPE", std::int32_t(ButtonType_));
-  put("TX", Caption_);
-  put("ENAB", Enabled_);
-  put("FONT", Font());
-  put("COLTYPE", std::int32_t(ColorScheme_));
-  put("FOCUSR", ShowFocusRect_);
-  put("BCOL", std::int32_t(BackColor_));
-  put("BCOLO", std::int32_t(BackOver_));
-  put("FCOL", std::int32_t(ForeColor_));
-  put("FCOLO", std::int32_t(ForeOver_));
-  put("MCOL", std::int32_t(MaskColor_));
-  put("MPTR", std::int32_t(std::int16_t(MousePointer())));
-  if (MouseIcon_) put("MICON", MouseIcon_);
-  if (PictureNormal_) put("PICN", PictureNormal_);
-  if (PictureOver_) put("PICH", PictureOver_);
-  put("UMCOL", UseMaskColor_);
-  put("SOFT", SoftBevel_);
-  put("PICPOS", std::int32_t(PicturePosition_));
-  put("NGREY", UseGreyscale_);
-  put("FX", std::int32_t(SpecialEffect_));
-  put("HAND", HandPointer_);
-  put("CHECK", CheckBoxBehaviour_);
-  put("VALUE", value_);
-  put("PATHICON", PathIcon_);
-  put("PICPNG", Imagen());
-  put("GCOLOR1", std::int32_t(GradColor1_));
-  put("GCOLOR2", std::int32_t(GradColor2_));
-  put("GRADDIR", std::int32_t(GradientDir_));
-}
-
-void ctlAButton::ReadProperties(const PropertyBag& bag) {
-  auto key = [](const char* k) { return QString::fromLatin1(k); };
-  auto readInt = [&](const char* k, int& field, std::int32_t fallback) {
-    std::int32_t v = field;
-    if (bag.read(key(k), v, fallback)) field = v;
-  };
-  auto readColor = [&](const char* k, OLE_COLOR& field, OLE_COLOR fallback) {
-    std::int32_t v = std::int32_t(field);
-    if (bag.read(key(k), v, std::int32_t(fallback))) field = OLE_COLOR(v);
-  };
-  auto readBool = [&](const char* k, bool& field, bool fallback) { bag.read(key(k), field, fallback); };
-
-  readInt("BTYPE", ButtonType_, 2);
-  bag.read(key("TX"), Caption_, QString());
-  readBool("ENAB", Enabled_, true);
-  FontSpec font = Font();
-  if (bag.read(key("FONT"), font, Font())) UserControl::setFont(font);
-  readInt("COLTYPE", ColorScheme_, 1);
-  readBool("FOCUSR", ShowFocusRect_, true);
-  readColor("BCOL", BackColor_, buttonFace());
-  readColor("BCOLO", BackOver_, BackColor_);
-  readColor("FCOL", ForeColor_, buttonText());
-  readColor("FCOLO", ForeOver_, ForeColor_);
-  readColor("MCOL", MaskColor_, kDefaultMask);
-  int pointer = MousePointer();
-  readInt("MPTR", pointer, 0);
-  UserControl::setMousePointer(pointer);
-  if (bag.read(key("MICON"), MouseIcon_, HPICTURE())) UserControl::setMouseIcon(MouseIcon_);
-  bag.read(key("PICN"), PictureNormal_, HPICTURE());
-  bag.read(key("PICH"), PictureOver_, HPICTURE());
-  readBool("UMCOL", UseMaskColor_, true);
-  readBool("SOFT", SoftBevel_, false);
-  readInt("PICPOS", PicturePosition_, 0);
-  readBool("NGREY", UseGreyscale_, false);
-  readInt("FX", SpecialEffect_, 0);
-  bool hand = HandPointer_;
-  if (bag.read(key("HAND"), hand, false)) {
-    const bool wasRefreshing = RefreshEnabled_;
-    setHandPointer(hand);
-    RefreshEnabled_ = wasRefreshing;
-  }
-  readBool("CHECK", CheckBoxBehaviour_, false);
-  readBool("VALUE", value_, false);
-  bag.read(key("PATHICON"), PathIcon_, QString());
-  readColor("GCOLOR1", GradColor1_, buttonFace());
-  readColor("GCOLOR2", GradColor2_, buttonFace());
-  readInt("GRADDIR", GradientDir_, 0);
-  QByteArray picture;
-  if (bag.read(key("PICPNG"), picture, QByteArray()) && !picture.isEmpty()) image_.LoadPicture_Stream(picture);
-
-  setWindowEnabled(Enabled_);
-  UpdatePictureSize();
-  LayoutCaption();
-  UpdateAccessKey();
+  notify(kGradientDir);
 }

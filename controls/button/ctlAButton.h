@@ -7,6 +7,7 @@
 
 #include "imaging/cls32bppDIB.h"
 #include "platform/controls/CaptionedButton.h"
+#include "platform/usercontrol/SettingsTable.h"
 #include "platform/usercontrol/UserControl.h"
 
 #include <QByteArray>
@@ -209,6 +210,38 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
   void PaintPicture(int state);
   void DrawMaskedPicture(const platform::HPICTURE& picture, int x, int y, int w, int h);
   static constexpr int kPictureDisabled = 1;
+
+  // Stored settings (ctlAButtonSettings.cpp): the keys, which the change notices name too.
+  static constexpr char kButtonType[] = "BTYPE";
+  static constexpr char kCaption[] = "TX";
+  static constexpr char kEnabled[] = "ENAB";
+  static constexpr char kFont[] = "FONT";
+  static constexpr char kColorScheme[] = "COLTYPE";
+  static constexpr char kShowFocusRect[] = "FOCUSR";
+  static constexpr char kBackColor[] = "BCOL";
+  static constexpr char kBackOver[] = "BCOLO";
+  static constexpr char kForeColor[] = "FCOL";
+  static constexpr char kForeOver[] = "FCOLO";
+  static constexpr char kMaskColor[] = "MCOL";
+  static constexpr char kMousePointer[] = "MPTR";
+  static constexpr char kMouseIcon[] = "MICON";
+  static constexpr char kPictureNormal[] = "PICN";
+  static constexpr char kPictureOver[] = "PICH";
+  static constexpr char kUseMaskColor[] = "UMCOL";
+  static constexpr char kSoftBevel[] = "SOFT";
+  static constexpr char kPicturePosition[] = "PICPOS";
+  static constexpr char kUseGreyscale[] = "NGREY";
+  static constexpr char kSpecialEffect[] = "FX";
+  static constexpr char kHandPointer[] = "HAND";
+  static constexpr char kCheckBoxBehaviour[] = "CHECK";
+  static constexpr char kValue[] = "VALUE";
+  static constexpr char kPathIcon[] = "PATHICON";
+  static constexpr char kImagen[] = "PICPNG";
+  static constexpr char kGradColor1[] = "GCOLOR1";
+  static constexpr char kGradColor2[] = "GCOLOR2";
+  static constexpr char kGradientDir[] = "GRADDIR";
+  static constexpr platform::OLE_COLOR kDefaultMaskColor = platform::RGB(0xC0, 0xC0, 0xC0);
+  static const platform::SettingsTable<ctlAButton>& settingsTable();
 
   bool designMode() const { return !Ambient().UserMode; }
   void notify(const char* key) { PropertyChanged(QString::fromLatin1(key)); }

@@ -24,7 +24,7 @@ void ctlAButton::setImagen(const QByteArray& value) {
   UpdatePictureSize();
   LayoutCaption();
   repaintLast();
-  notify("PICPNG");
+  notify(kImagen);
 }
 
 void ctlAButton::UpdatePictureSize() {
