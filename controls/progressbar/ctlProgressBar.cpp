@@ -9,8 +9,8 @@ using namespace platform;
 namespace {
 
 // What a stored instance takes for a missing key where it differs from a new instance.
-constexpr int kStoredTextStyle = 1;
-constexpr int kStoredTextEffect = 1;
+constexpr std::int32_t kStoredTextStyle = 1;
+constexpr std::int32_t kStoredTextEffect = 1;
 constexpr OLE_COLOR kStoredTextEffectColor = RGB(200, 200, 200);
 constexpr OLE_COLOR kWhite = RGB(255, 255, 255);
 
@@ -65,59 +65,46 @@ void ctlProgressBar::InitProperties() {
   setTextFont(Ambient().Font);
 }
 
-namespace {
-
-// Reads an integer (or a colour) key and hands it to `apply`; a value of another type is skipped.
-template <typename Apply>
-void readInteger(const PropertyBag& bag, const char* key, std::int32_t fallback, Apply apply) {
-  std::int32_t value = fallback;
-  if (bag.read(QString::fromLatin1(key), value, fallback)) apply(value);
+const SettingsTable<ctlProgressBar>& ctlProgressBar::settingsTable() {
+  using P = ctlProgressBar;
+  using Row = Setting<P>;
+  using Number = Row::Via<int>;
+  using Colour = Row::Via<OLE_COLOR>;
+  constexpr Storage kOmitDefault = Storage::UnlessDefault;
+  static const SettingsTable<P> table{
+      {kOrientations, Number{&P::Orientations_, &P::setOrientations}, 1, kOmitDefault},
+      {kMax, Number{&P::Max_, &P::setMax}, 100, kOmitDefault},
+      {kMin, Number{&P::Min_, &P::setMin}, 0, kOmitDefault},
+      {kValue, Number{&P::value_, &P::setValue}, 50, kOmitDefault},
+      {kRoundedValue, Number{&P::RoundedValue_, &P::setRoundedValue}, 5, kOmitDefault},
+      {kEnabled, Row::Via<bool>{&P::Enabled_, &P::setEnabled}, true, kOmitDefault},
+      {kTheme, Number{&P::Theme_, &P::setTheme}, 1, kOmitDefault},
+      {kTextStyle, Number{&P::TextStyle_, &P::setTextStyle}, kStoredTextStyle, kOmitDefault},
+      {kTextFont, Row::Via<FontSpec>{&P::TextFont_, &P::setTextFont},
+       [](const P& p) -> StoredValue { return p.Ambient().Font; }, kOmitDefault},
+      {kTextForeColor, Colour{&P::TextForeColor_, &P::setTextForeColor}, 0, kOmitDefault},
+      {kTextAlignment, Number{&P::TextAlignment_, &P::setTextAlignment}, 5, kOmitDefault},
+      // A missing text is the instance's name; an empty one is not stored.
+      {kText, Row::Via<QString>{&P::Text_, &P::setText},
+       [](const P& p) -> StoredValue { return p.Ambient().DisplayName; }, Storage::UnlessEmpty},
+      {kTextEffectColor, Colour{&P::TextEffectColor_, &P::setTextEffectColor},
+       std::int32_t(kStoredTextEffectColor), kOmitDefault},
+      {kTextEffect, Number{&P::TextEffect_, &P::setTextEffect}, kStoredTextEffect, kOmitDefault},
+      {kPBSCustomeColor2, Colour{&P::PBSCustomeColor2_, &P::setPBSCustomeColor2}, 0, kOmitDefault},
+      {kPBSCustomeColor1, Colour{&P::PBSCustomeColor1_, &P::setPBSCustomeColor1}, 0, kOmitDefault},
+  };
+  return table;
 }
-
-}  // namespace
 
 void ctlProgressBar::ReadProperties(const PropertyBag& bag) {
-  readInteger(bag, "Max", 100, [this](std::int32_t v) { setMax(v); });
-  readInteger(bag, "Min", 0, [this](std::int32_t v) { setMin(v); });
-  readInteger(bag, "Value", 50, [this](std::int32_t v) { setValue(v); });
-  readInteger(bag, "RoundedValue", 5, [this](std::int32_t v) { setRoundedValue(v); });
-  bool enabled = true;
-  if (bag.read(QStringLiteral("Enabled"), enabled, true)) setEnabled(enabled);
-  readInteger(bag, "Theme", 1, [this](std::int32_t v) { setTheme(v); });
-  readInteger(bag, "TextStyle", kStoredTextStyle, [this](std::int32_t v) { setTextStyle(v); });
-  readInteger(bag, "Orientations", 1, [this](std::int32_t v) { setOrientations(v); });
-  QString text;
-  if (bag.read(QStringLiteral("Text"), text, Ambient().DisplayName)) setText(text);
-  readInteger(bag, "TextEffectColor", std::int32_t(kStoredTextEffectColor),
-              [this](std::int32_t v) { setTextEffectColor(OLE_COLOR(v)); });
-  readInteger(bag, "TextEffect", kStoredTextEffect, [this](std::int32_t v) { setTextEffect(v); });
-  readInteger(bag, "TextAlignment", 5, [this](std::int32_t v) { setTextAlignment(v); });
-  FontSpec font;
-  if (bag.read(QStringLiteral("TextFont"), font, Ambient().Font)) setTextFont(font);
-  readInteger(bag, "TextForeColor", 0, [this](std::int32_t v) { setTextForeColor(OLE_COLOR(v)); });
-  readInteger(bag, "PBSCustomeColor2", 0, [this](std::int32_t v) { setPBSCustomeColor2(OLE_COLOR(v)); });
-  readInteger(bag, "PBSCustomeColor1", 0, [this](std::int32_t v) { setPBSCustomeColor1(OLE_COLOR(v)); });
+  // Max, Min and Value first and in that order: each setter keeps the three in order.
+  readSettings(settingsTable(), *this, bag,
+               {kMax, kMin, kValue, kRoundedValue, kEnabled, kTheme, kTextStyle, kOrientations, kText,
+                kTextEffectColor, kTextEffect, kTextAlignment, kTextFont, kTextForeColor, kPBSCustomeColor2,
+                kPBSCustomeColor1});
 }
 
-void ctlProgressBar::WriteProperties(PropertyBag& bag) {
-  auto colour = [](OLE_COLOR c) { return std::int32_t(c); };
-  bag.write<std::int32_t>(QStringLiteral("Orientations"), Orientations_, 1);
-  bag.write<std::int32_t>(QStringLiteral("Max"), Max_, 100);
-  bag.write<std::int32_t>(QStringLiteral("Min"), Min_, 0);
-  bag.write<std::int32_t>(QStringLiteral("Value"), value_, 50);
-  bag.write<std::int32_t>(QStringLiteral("RoundedValue"), RoundedValue_, 5);
-  bag.write<bool>(QStringLiteral("Enabled"), Enabled_, true);
-  bag.write<std::int32_t>(QStringLiteral("Theme"), Theme_, 1);
-  bag.write<std::int32_t>(QStringLiteral("TextStyle"), TextStyle_, kStoredTextStyle);
-  bag.write<FontSpec>(QStringLiteral("TextFont"), TextFont_, Ambient().Font);
-  bag.write<std::int32_t>(QStringLiteral("TextForeColor"), colour(TextForeColor_), 0);
-  bag.write<std::int32_t>(QStringLiteral("TextAlignment"), TextAlignment_, 5);
-  bag.write<QString>(QStringLiteral("Text"), Text_, QString());
-  bag.write<std::int32_t>(QStringLiteral("TextEffectColor"), colour(TextEffectColor_), colour(kStoredTextEffectColor));
-  bag.write<std::int32_t>(QStringLiteral("TextEffect"), TextEffect_, kStoredTextEffect);
-  bag.write<std::int32_t>(QStringLiteral("PBSCustomeColor2"), colour(PBSCustomeColor2_), 0);
-  bag.write<std::int32_t>(QStringLiteral("PBSCustomeColor1"), colour(PBSCustomeColor1_), 0);
-}
+void ctlProgressBar::WriteProperties(PropertyBag& bag) { writeSettings(settingsTable(), *this, bag); }
 
 // --- Properties --------------------------------------------------------------------------------
 
@@ -131,7 +118,7 @@ void ctlProgressBar::setMax(int value) {
   if (value <= Min_) value = Min_ + 1;
   Max_ = value;
   if (value_ > Max_) setValue(Max_);
-  changed("Max");
+  changed(kMax);
 }
 
 void ctlProgressBar::setMin(int value) {
@@ -139,78 +126,78 @@ void ctlProgressBar::setMin(int value) {
   if (value < 0) value = 0;
   Min_ = value;
   if (value_ < Min_) setValue(Min_);
-  changed("Min");
+  changed(kMin);
 }
 
 void ctlProgressBar::setValue(int value) {
   if (value > Max_) value = Max_;
   if (value < Min_) value = Min_;
   value_ = value;
-  changed("Value");
+  changed(kValue);
 }
 
 void ctlProgressBar::setRoundedValue(int value) {
   RoundedValue_ = value;
-  changed("RoundedValue");
+  changed(kRoundedValue);
 }
 
 void ctlProgressBar::setEnabled(bool value) {
   Enabled_ = value;
-  changed("Enabled");
+  changed(kEnabled);
 }
 
 void ctlProgressBar::setTheme(int value) {
   Theme_ = value;
-  changed("Theme");
+  changed(kTheme);
 }
 
 void ctlProgressBar::setTextStyle(int value) {
   TextStyle_ = value;
-  changed("TextStyle");
+  changed(kTextStyle);
 }
 
 void ctlProgressBar::setOrientations(int value) {
   Orientations_ = value;
-  changed("Orientations");
+  changed(kOrientations);
 }
 
 void ctlProgressBar::setText(const QString& value) {
   Text_ = value;
-  changed("Text");
+  changed(kText);
 }
 
 void ctlProgressBar::setTextForeColor(OLE_COLOR value) {
   TextForeColor_ = value;
-  changed("TextForeColor");
+  changed(kTextForeColor);
 }
 
 void ctlProgressBar::setTextAlignment(int value) {
   TextAlignment_ = value;
-  changed("TextAlignment");
+  changed(kTextAlignment);
 }
 
 void ctlProgressBar::setTextFont(const FontSpec& value) {
   TextFont_ = value;
   UserControl::setFont(value);
-  changed("TextFont");
+  changed(kTextFont);
 }
 
 void ctlProgressBar::setTextEffectColor(OLE_COLOR value) {
   TextEffectColor_ = value;
-  changed("TextEffectColor");
+  changed(kTextEffectColor);
 }
 
 void ctlProgressBar::setTextEffect(int value) {
   TextEffect_ = value;
-  changed("TextEffect");
+  changed(kTextEffect);
 }
 
 void ctlProgressBar::setPBSCustomeColor1(OLE_COLOR value) {
   PBSCustomeColor1_ = value;
-  changed("PBSCustomeColor1");
+  changed(kPBSCustomeColor1);
 }
 
 void ctlProgressBar::setPBSCustomeColor2(OLE_COLOR value) {
   PBSCustomeColor2_ = value;
-  changed("PBSCustomeColor2");
+  changed(kPBSCustomeColor2);
 }

@@ -5,6 +5,7 @@
 // every setting change repaints it at once.
 #include "BarColours.h"
 
+#include "platform/usercontrol/SettingsTable.h"
 #include "platform/usercontrol/UserControl.h"
 
 #include <QString>
@@ -88,6 +89,25 @@ class ctlProgressBar : public platform::UserControl {
   void PaintBar();
   void DrawBarText(const QString& text, int alignment);
   QString barText(double percentDone) const;
+
+  // Stored settings: the keys, which the change notices name too, and their table.
+  static constexpr char kOrientations[] = "Orientations";
+  static constexpr char kMax[] = "Max";
+  static constexpr char kMin[] = "Min";
+  static constexpr char kValue[] = "Value";
+  static constexpr char kRoundedValue[] = "RoundedValue";
+  static constexpr char kEnabled[] = "Enabled";
+  static constexpr char kTheme[] = "Theme";
+  static constexpr char kTextStyle[] = "TextStyle";
+  static constexpr char kTextFont[] = "TextFont";
+  static constexpr char kTextForeColor[] = "TextForeColor";
+  static constexpr char kTextAlignment[] = "TextAlignment";
+  static constexpr char kText[] = "Text";
+  static constexpr char kTextEffectColor[] = "TextEffectColor";
+  static constexpr char kTextEffect[] = "TextEffect";
+  static constexpr char kPBSCustomeColor2[] = "PBSCustomeColor2";
+  static constexpr char kPBSCustomeColor1[] = "PBSCustomeColor1";
+  static const platform::SettingsTable<ctlProgressBar>& settingsTable();
 
   void changed(const char* key);
 

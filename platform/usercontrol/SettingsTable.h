@@ -5,6 +5,8 @@
 #include "platform/usercontrol/PropertyBag.h"
 
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -14,6 +16,7 @@ namespace platform {
 enum class Storage {
   Always,         // written whatever it holds
   UnlessDefault,  // left out while it equals its default
+  UnlessEmpty,    // left out while it is empty (a text whose missing value means something else)
   WhenSet,        // written only while it holds a picture
 };
 
@@ -25,14 +28,22 @@ struct Setting {
     StoredValue (*get)(const Control&);
     void (*set)(Control&, const StoredValue&);
   };
+  // A member written through its setter when read, so the setter's rules and notice apply.
+  template <typename T>
+  struct Via {
+    T Control::*member;
+    void (Control::*set)(std::conditional_t<std::is_scalar_v<T>, T, const T&>);
+  };
   using Place = std::variant<int Control::*, bool Control::*, std::uint32_t Control::*, QString Control::*,
-                             HPICTURE Control::*, Accessor>;
+                             FontSpec Control::*, HPICTURE Control::*, Via<int>, Via<bool>, Via<std::uint32_t>,
+                             Via<QString>, Via<FontSpec>, Accessor>;
   // The value a missing key stands for: a constant, or one computed from the settings read before.
   class Default {
    public:
     Default(std::int32_t value) : value_(value) {}
     Default(bool value) : value_(value) {}
     Default(QString value) : value_(std::move(value)) {}
+    Default(FontSpec value) : value_(std::move(value)) {}
     template <typename F, typename = std::enable_if_t<std::is_convertible_v<F, StoredValue (*)(const Control&)>>>
     Default(F compute) : compute_(compute) {}
     StoredValue of(const Control& control) const { return compute_ ? compute_(control) : value_; }
@@ -70,6 +81,9 @@ void fromStored(const StoredValue& value, T& field) {
     field = std::get<T>(value);
 }
 
+template <typename P>
+concept ThroughSetter = requires(P place) { place.set; place.member; };
+
 template <class Control>
 StoredValue valueOf(const Setting<Control>& setting, const Control& control) {
   return std::visit(
@@ -77,33 +91,58 @@ StoredValue valueOf(const Setting<Control>& setting, const Control& control) {
         using P = std::decay_t<decltype(place)>;
         if constexpr (std::is_same_v<P, typename Setting<Control>::Accessor>)
           return place.get(control);
+        else if constexpr (ThroughSetter<P>)
+          return asStored(control.*place.member);
         else
           return asStored(control.*place);
       },
       setting.place);
 }
 
+template <class Control>
+void apply(const Setting<Control>& setting, Control& control, const StoredValue& value) {
+  std::visit(
+      [&control, &value](const auto& place) {
+        using P = std::decay_t<decltype(place)>;
+        if constexpr (std::is_same_v<P, typename Setting<Control>::Accessor>) {
+          place.set(control, value);
+        } else if constexpr (ThroughSetter<P>) {
+          std::decay_t<decltype(control.*place.member)> field{};
+          fromStored(value, field);
+          (control.*place.set)(field);
+        } else {
+          fromStored(value, control.*place);
+        }
+      },
+      setting.place);
+}
+
 }  // namespace settings_detail
 
-// Reads every setting in table order. A missing key takes its default; a value of another type
-// than the default's is skipped and leaves the setting as it was.
+// Reads one setting. A missing key takes its default; a value of another type than the default's
+// is skipped and leaves the setting as it was.
+template <class Control>
+void readSetting(const Setting<Control>& setting, Control& control, const PropertyBag& bag) {
+  const StoredValue fallback = setting.fallback.of(control);
+  const StoredValue* found = bag.find(QString::fromLatin1(setting.key));
+  const StoredValue& value = found ? *found : fallback;
+  if (value.index() == fallback.index()) settings_detail::apply(setting, control, value);
+}
+
+// Reads every setting in table order.
 template <class Control>
 void readSettings(const SettingsTable<Control>& table, Control& control, const PropertyBag& bag) {
-  for (const Setting<Control>& setting : table) {
-    const StoredValue fallback = setting.fallback.of(control);
-    const StoredValue* found = bag.find(QString::fromLatin1(setting.key));
-    const StoredValue& value = found ? *found : fallback;
-    if (value.index() != fallback.index()) continue;
-    std::visit(
-        [&control, &value](const auto& place) {
-          using P = std::decay_t<decltype(place)>;
-          if constexpr (std::is_same_v<P, typename Setting<Control>::Accessor>)
-            place.set(control, value);
-          else
-            settings_detail::fromStored(value, control.*place);
-        },
-        setting.place);
-  }
+  for (const Setting<Control>& setting : table) readSetting(setting, control, bag);
+}
+
+// Reads the settings named in `order`, in that order, for a control whose setters depend on the
+// order they run in.
+template <class Control>
+void readSettings(const SettingsTable<Control>& table, Control& control, const PropertyBag& bag,
+                  std::initializer_list<const char*> order) {
+  for (const char* key : order)
+    for (const Setting<Control>& setting : table)
+      if (std::strcmp(setting.key, key) == 0) readSetting(setting, control, bag);
 }
 
 // Writes every setting in table order, as its storage says.
@@ -116,6 +155,12 @@ void writeSettings(const SettingsTable<Control>& table, const Control& control, 
       case Storage::Always: bag.set(key, value); break;
       case Storage::UnlessDefault:
         if (value == setting.fallback.of(control))
+          bag.remove(key);
+        else
+          bag.set(key, value);
+        break;
+      case Storage::UnlessEmpty:
+        if (value == StoredValue(QString()))
           bag.remove(key);
         else
           bag.set(key, value);
