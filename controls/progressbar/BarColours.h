@@ -12,6 +12,20 @@ namespace progressbar {
 // outline at 16. Each odd index repeats the even one before it.
 using ColourTable = std::array<platform::COLORREF, 17>;
 
+// The slots the painter reads. The trough and the fill each have two bands, the half at the top
+// (at the left when vertical) and the other half, each a gradient from one slot to the next.
+enum Slot : std::size_t {
+  kTroughFirstFrom = 0,
+  kTroughFirstTo = 2,
+  kTroughSecondFrom = 4,
+  kTroughSecondTo = 6,
+  kFillFirstFrom = 8,
+  kFillFirstTo = 10,
+  kFillSecondFrom = 12,
+  kFillSecondTo = 14,
+  kOutline = 16,
+};
+
 constexpr int kFirstTheme = 1;
 constexpr int kLastFixedTheme = 9;
 constexpr int kCustomTheme = 10;

@@ -3,6 +3,7 @@
 // nine colour themes or a custom one, an outline, and a text (the value, a percentage or a free
 // text) at one of nine places with one of five effects. It takes no input and raises no events;
 // every setting change repaints it at once.
+#include "BarCodes.h"
 #include "BarColours.h"
 
 #include "platform/usercontrol/SettingsTable.h"
@@ -35,10 +36,11 @@ class ctlProgressBar : public platform::UserControl {
   // 1 to 9 fixed palettes, 10 the custom colours; others keep the colours last painted.
   int Theme() const { return Theme_; }
   void setTheme(int value);
-  // 0 no text, 1 the value, 2 the percentage done, 3 Text.
+  // 0 no text, 1 the value, 2 the percentage done, 3 Text (progressbar::TextStyle).
   int TextStyle() const { return TextStyle_; }
   void setTextStyle(int value);
-  // 1 horizontal (filling from the left), 2 vertical (filling from the top).
+  // 1 horizontal (filling from the left), 2 vertical (filling from the top)
+  // (progressbar::Orientation).
   int Orientations() const { return Orientations_; }
   void setOrientations(int value);
   QString Text() const { return Text_; }
@@ -52,7 +54,8 @@ class ctlProgressBar : public platform::UserControl {
   void setTextFont(const platform::FontSpec& value);
   platform::OLE_COLOR TextEffectColor() const { return TextEffectColor_; }
   void setTextEffectColor(platform::OLE_COLOR value);
-  // 1 plain, 2 raised, 3 sunken, 4 outlined, 5 shadow; others draw no text.
+  // 1 plain, 2 raised, 3 sunken, 4 outlined, 5 shadow; others draw no text
+  // (progressbar::TextEffect).
   int TextEffect() const { return TextEffect_; }
   void setTextEffect(int value);
   platform::OLE_COLOR PBSCustomeColor1() const { return PBSCustomeColor1_; }

@@ -13,8 +13,12 @@ using progressbar::roundEven;
 
 namespace {
 
-constexpr int kHorizontal = 1;
-constexpr int kVertical = 2;
+using progressbar::Orientation;
+// The member functions TextStyle and TextEffect hide the enums' own names here.
+using Style = progressbar::TextStyle;
+using Effect = progressbar::TextEffect;
+using namespace progressbar;  // the colour table's slots
+
 constexpr int kLeftToRight = 0;
 constexpr int kTopToBottom = 1;
 constexpr COLORREF kEffectGrey = RGB(128, 128, 128);
@@ -29,7 +33,7 @@ void ctlProgressBar::PaintBar() {
   SetWindowRgn(CreateRoundRectRgn(0, 0, SW, SH, RoundedValue_, RoundedValue_), true);
 
   const double PercentDone = 100.0 * value_ / Max_;
-  const int FillLength = roundEven((Orientations_ == kVertical ? SH : SW) * PercentDone / 100);
+  const int FillLength = roundEven((Orientation(Orientations_) == Orientation::Vertical ? SH : SW) * PercentDone / 100);
 
   progressbar::LoadThemeColours(ColourTable_, Theme_, PBSCustomeColor1_, PBSCustomeColor2_);
   if (!Enabled_)
@@ -38,41 +42,41 @@ void ctlProgressBar::PaintBar() {
 
   Cls();
   const HDC dc = hDC();
-  if (Orientations_ == kHorizontal) {
+  if (Orientation(Orientations_) == Orientation::Horizontal) {
     const int M = roundEven(SH / 2.0);
-    GradientTwoColour(dc, kTopToBottom, c[0], c[2], 0, 0, SW, M);
-    GradientTwoColour(dc, kTopToBottom, c[4], c[6], 0, M, SW, SH);
+    GradientTwoColour(dc, kTopToBottom, c[kTroughFirstFrom], c[kTroughFirstTo], 0, 0, SW, M);
+    GradientTwoColour(dc, kTopToBottom, c[kTroughSecondFrom], c[kTroughSecondTo], 0, M, SW, SH);
     if (value_ > 0) {
-      GradientTwoColour(dc, kTopToBottom, c[8], c[10], 0, 0, FillLength, M);
-      GradientTwoColour(dc, kTopToBottom, c[12], c[14], 0, M, FillLength, SH);
+      GradientTwoColour(dc, kTopToBottom, c[kFillFirstFrom], c[kFillFirstTo], 0, 0, FillLength, M);
+      GradientTwoColour(dc, kTopToBottom, c[kFillSecondFrom], c[kFillSecondTo], 0, M, FillLength, SH);
     }
-  } else if (Orientations_ == kVertical) {
+  } else if (Orientation(Orientations_) == Orientation::Vertical) {
     const int M = roundEven(SW / 2.0);
-    GradientTwoColour(dc, kLeftToRight, c[0], c[2], 0, 0, M, SH);
-    GradientTwoColour(dc, kLeftToRight, c[4], c[6], M, 0, SW, SH);
+    GradientTwoColour(dc, kLeftToRight, c[kTroughFirstFrom], c[kTroughFirstTo], 0, 0, M, SH);
+    GradientTwoColour(dc, kLeftToRight, c[kTroughSecondFrom], c[kTroughSecondTo], M, 0, SW, SH);
     if (value_ > 0) {
-      GradientTwoColour(dc, kLeftToRight, c[8], c[10], 0, 0, M, FillLength);
-      GradientTwoColour(dc, kLeftToRight, c[12], c[14], M, 0, SW, FillLength);
+      GradientTwoColour(dc, kLeftToRight, c[kFillFirstFrom], c[kFillFirstTo], 0, 0, M, FillLength);
+      GradientTwoColour(dc, kLeftToRight, c[kFillSecondFrom], c[kFillSecondTo], M, 0, SW, FillLength);
     }
   }
 
-  // The outline: one pixel in colour 16, not filled.
-  setForeColor(c[16]);
-  HPEN previousPen = SelectObject(dc, CreatePen(PS_SOLID, 1, c[16]));
+  // The outline: one pixel, not filled.
+  setForeColor(c[kOutline]);
+  HPEN previousPen = SelectObject(dc, CreatePen(PS_SOLID, 1, c[kOutline]));
   HBRUSH previousBrush = SelectObject(dc, GetStockBrush(NULL_BRUSH));
   RoundRect(dc, 0, 0, SW - 1, SH - 1, RoundedValue_, RoundedValue_);
   SelectObject(dc, previousBrush);
   SelectObject(dc, previousPen);
 
-  if (TextStyle_ < 1 || TextStyle_ > 3) return;
+  if (TextStyle_ < int(Style::Value) || TextStyle_ > int(Style::Text)) return;
   DrawBarText(barText(PercentDone), TextAlignment_);
 }
 
 QString ctlProgressBar::barText(double percentDone) const {
-  switch (TextStyle_) {
-    case 1:
+  switch (Style(TextStyle_)) {
+    case Style::Value:
       return QString::number(value_);
-    case 2:
+    case Style::Percent:
       return QString::number(percentDone, 'g', 15) + u'%';
     default:
       return Text_;
@@ -107,24 +111,24 @@ void ctlProgressBar::DrawBarText(const QString& text, int alignment) {
     SetTextColor(dc, colour);
     TextOut(dc, px, py, text);
   };
-  switch (TextEffect_) {
-    case 1:
+  switch (Effect(TextEffect_)) {
+    case Effect::Plain:
       break;
-    case 2:
+    case Effect::Raised:
       print(x - 1, y - 1, effect);
       print(x + 1, y + 1, kEffectGrey);
       break;
-    case 3:
+    case Effect::Sunken:
       print(x + 1, y + 1, effect);
       print(x - 1, y, kEffectGrey);
       break;
-    case 4:
+    case Effect::Outlined:
       print(x + 1, y, effect);
       print(x - 1, y, effect);
       print(x, y - 1, effect);
       print(x, y + 1, effect);
       break;
-    case 5:
+    case Effect::Shadow:
       print(x + 1, y + 1, effect);
       break;
     default:
