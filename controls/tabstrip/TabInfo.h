@@ -18,6 +18,11 @@ enum PictureAlignment {
 };
 enum PictureSizes { SmallIcon = 0, LargeIcon = 1 };
 
+// How a tab's close box is drawn.
+enum class BoxLook { Normal = 0, Hot = 1, PressedOrDisabled = 2 };
+// The tab argument of DrawControlBox that draws every tab's box in its own look.
+constexpr int kEveryTab = -1;
+
 struct TabInfo {
   QString CaptionText;
   bool IsEnabled = true;

@@ -11,8 +11,8 @@ using tabstrip::TabInfo;
 
 ctlAeroTab::ctlAeroTab(QWidget* parent)
     : UserControl(parent),
-      Hooks_([this](bool before, bool& handled, LRESULT& result, HWND hwnd, unsigned msg, WPARAM wp, LPARAM lp) {
-        zSubClass_Proc(before, handled, result, hwnd, msg, wp, lp);
+      Hooks_([this](bool before, bool& handled, LRESULT& result, const HookedMessage& message) {
+        zSubClass_Proc(before, handled, result, message);
       }) {
   setCanGetFocus(true);
   Tabs_.resize(std::size_t(TabCount_));
@@ -175,7 +175,7 @@ void ctlAeroTab::setTabEnabled(int i, bool enabled) {
   Tabs_[std::size_t(i)].IsEnabled = enabled;
   notify("TabEnabled");
   Refresh();
-  if (UseControlBox_) DrawControlBox(enabled ? 0 : 2, i);
+  if (UseControlBox_) DrawControlBox(enabled ? tabstrip::BoxLook::Normal : tabstrip::BoxLook::PressedOrDisabled, i);
 }
 
 HPICTURE ctlAeroTab::TabPicture(int i) const { return validIndex(i) ? Tabs_[std::size_t(i)].Picture : HPICTURE(); }

@@ -157,8 +157,7 @@ class ctlAeroTab : public platform::UserControl {
   void ResetColorsToDefault();
   void ResetAllColors();
   void TimerEvent();
-  void zSubClass_Proc(bool bBefore, bool& bHandled, platform::LRESULT& lReturn, platform::HWND lng_hWnd,
-                      unsigned uMsg, platform::WPARAM wParam, platform::LPARAM lparam);
+  void zSubClass_Proc(bool before, bool& handled, platform::LRESULT& result, const platform::HookedMessage& message);
 
   // --- State, for the container's tests and tools ---------------------------------------------
   // A copy of the tab's record; an index outside the list reads the nearest tab.
@@ -181,8 +180,8 @@ class ctlAeroTab : public platform::UserControl {
   int StripHeight() const;
   // The page of a placed control at `left` while page 0 is active.
   int PageOfControl(int left) const;
-  // Control-box drawing: state 0 normal, 1 hot, 2 pressed or disabled; tab -1 draws all boxes.
-  void DrawControlBox(int state, int tab);
+  // Draws one tab's close box in `look`, or with tabstrip::kEveryTab every box in its own look.
+  void DrawControlBox(tabstrip::BoxLook look, int tab);
   platform::RECT CaptionBoxAboveBottom(const QString& caption, platform::RECT cr);
 
  protected:
@@ -254,7 +253,8 @@ class ctlAeroTab : public platform::UserControl {
   void SwitchTo(int v);
 
   // Input (ctlAeroTabInput.cpp).
-  void WheelScroll(std::int32_t wParam);
+  // A negative delta (turned towards the user) moves to the next tab, any other to the one before.
+  void WheelScroll(int wheelDelta);
   void FocusChanged();
 
   // Interception (ctlAeroTabHooks.cpp).

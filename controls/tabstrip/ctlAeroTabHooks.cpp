@@ -6,6 +6,7 @@
 #include "platform/hooks/WindowServices.h"
 
 using namespace platform;
+using tabstrip::BoxLook;
 
 void ctlAeroTab::StartInterception() {
   CanTrackMouse_ = systemTracksMouseLeave();
@@ -48,9 +49,9 @@ void ctlAeroTab::TimerEvent() {
   }
 }
 
-void ctlAeroTab::zSubClass_Proc(bool /*bBefore*/, bool& /*bHandled*/, LRESULT& /*lReturn*/, HWND /*lng_hWnd*/,
-                                unsigned uMsg, WPARAM wParam, LPARAM /*lparam*/) {
-  switch (uMsg) {
+void ctlAeroTab::zSubClass_Proc(bool /*before*/, bool& /*handled*/, LRESULT& /*result*/,
+                                const HookedMessage& message) {
+  switch (message.number) {
     case WM_ACTIVATE:
       HotTab_ = ActiveTab_;
       Refresh();
@@ -87,15 +88,15 @@ void ctlAeroTab::zSubClass_Proc(bool /*bBefore*/, bool& /*bHandled*/, LRESULT& /
       const int k = ControlBoxAt(p);
       if (k < 0) break;
       if (!TabEnabled(k)) {
-        DrawControlBox(2, k);
+        DrawControlBox(BoxLook::PressedOrDisabled, k);
         break;
       }
       IsInControlBox_ = true;
       float x = float(p.x), y = float(p.y);
-      if (uMsg == WM_LBUTTONDOWN) {
+      if (message.number == WM_LBUTTONDOWN) {
         if (events.ControlBoxMouseDown) events.ControlBoxMouseDown(x, y);
         PressedBox_ = k;
-        DrawControlBox(2, k);
+        DrawControlBox(BoxLook::PressedOrDisabled, k);
       } else {
         if (events.ControlBoxMouseUp) events.ControlBoxMouseUp(x, y);
         RemoveTab(k);
@@ -103,7 +104,7 @@ void ctlAeroTab::zSubClass_Proc(bool /*bBefore*/, bool& /*bHandled*/, LRESULT& /
       break;
     }
     case WM_MOUSEWHEEL:
-      WheelScroll(std::int32_t(std::uint32_t(wParam)));
+      WheelScroll(message.wheelDelta);
       break;
     case WM_SIZING:
       IsFormMoving_ = false;
@@ -136,7 +137,7 @@ void ctlAeroTab::TrackControlBox(int k, POINT p) {
   const bool enabled = TabEnabled(k);
   if (PtInRect(GetTabInfo(k).BoxRect, p)) {
     if (!enabled) {
-      DrawControlBox(2, k);
+      DrawControlBox(BoxLook::PressedOrDisabled, k);
       return;
     }
     if (IsInControlBox_) {
@@ -146,16 +147,16 @@ void ctlAeroTab::TrackControlBox(int k, POINT p) {
       IsInControlBox_ = true;
       if (events.ControlBoxEnter) events.ControlBoxEnter();
     }
-    DrawControlBox(1, k);
+    DrawControlBox(BoxLook::Hot, k);
     return;
   }
   if (!enabled) {
-    DrawControlBox(2, k);
+    DrawControlBox(BoxLook::PressedOrDisabled, k);
     return;
   }
   if (IsInControlBox_) {
     if (events.ControlBoxExit) events.ControlBoxExit();
     IsInControlBox_ = false;
   }
-  DrawControlBox(0, k);
+  DrawControlBox(BoxLook::Normal, k);
 }

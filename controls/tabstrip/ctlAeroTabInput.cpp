@@ -87,10 +87,10 @@ void ctlAeroTab::AccessKeyPress(int keyAscii) {
   }
 }
 
-void ctlAeroTab::WheelScroll(std::int32_t wParam) {
+void ctlAeroTab::WheelScroll(int wheelDelta) {
   if (!GetTabInfo(ActiveTab_).IsEnabled) return;
   if (!UseMouseWheelScroll_) return;
-  if (wParam < 0) {
+  if (wheelDelta < 0) {
     if (events.MouseScrollUp) events.MouseScrollUp();
     if (ActiveTab_ < TabCount_) setActiveTab(ActiveTab_ + 1);  // from the last tab the switch wraps to 0
   } else {

@@ -74,10 +74,10 @@ void ctlAeroTab::DrawTabs() {
     DrawTabsTabbedDialog();
   else if (TabStyle_ == tabstrip::PropertyPages)
     DrawTabsPropertyPages();
-  if (UseControlBox_) DrawControlBox(0, -1);
+  if (UseControlBox_) DrawControlBox(tabstrip::BoxLook::Normal, tabstrip::kEveryTab);
   // A redraw while the button holds a box down (the window's activation by that very click
   // comes after the press) keeps the box pressed.
-  if (UseControlBox_ && PressedBox_ >= 0 && PressedBox_ < int(Tabs_.size())) DrawControlBox(2, PressedBox_);
+  if (UseControlBox_ && PressedBox_ >= 0 && PressedBox_ < int(Tabs_.size())) DrawControlBox(tabstrip::BoxLook::PressedOrDisabled, PressedBox_);
   invalidate();
 }
 
@@ -371,9 +371,10 @@ void ctlAeroTab::ShowHideFocus() {
 
 // --- Control boxes -----------------------------------------------------------------------------
 
-void ctlAeroTab::DrawControlBox(int state, int tab) {
+void ctlAeroTab::DrawControlBox(tabstrip::BoxLook look, int tab) {
+  using tabstrip::BoxLook;
   auto shifted = [this](OLE_COLOR color, int n) { return tabstrip::ShiftChannels(GetRGBFromOLE(color), n); };
-  if (tab == -1) {
+  if (tab == tabstrip::kEveryTab) {
     setForeColor(OuterBorderColor_);
     for (int i = 0; i < int(Tabs_.size()); ++i) {
       const bool active = i == ActiveTab_;
@@ -392,11 +393,12 @@ void ctlAeroTab::DrawControlBox(int state, int tab) {
     const bool active = index == ActiveTab_;
     const OLE_COLOR ownStart = active ? ActiveTabBackStartColor_ : InActiveTabBackStartColor_;
     const OLE_COLOR ownEnd = active ? ActiveTabBackEndColor_ : InActiveTabBackEndColor_;
-    switch (state) {
-      case 0: drawOneControlBox(info.BoxRect, ownStart, ownEnd); break;
-      case 1: drawOneControlBox(info.BoxRect, ownStart, shifted(ownEnd, -21)); break;
-      case 2: drawOneControlBox(info.BoxRect, shifted(ownEnd, -48), shifted(ownEnd, -48)); break;
-      default: drawOneControlBox(info.BoxRect, 0, 0); break;
+    switch (look) {
+      case BoxLook::Normal: drawOneControlBox(info.BoxRect, ownStart, ownEnd); break;
+      case BoxLook::Hot: drawOneControlBox(info.BoxRect, ownStart, shifted(ownEnd, -21)); break;
+      case BoxLook::PressedOrDisabled:
+        drawOneControlBox(info.BoxRect, shifted(ownEnd, -48), shifted(ownEnd, -48));
+        break;
     }
   }
   invalidate();

@@ -14,9 +14,9 @@ constexpr OLE_COLOR kButtonShadow = sysColor(COLOR_BTNSHADOW);
 constexpr OLE_COLOR kButtonText = sysColor(COLOR_BTNTEXT);
 constexpr OLE_COLOR kButtonHighlight = sysColor(COLOR_BTNHIGHLIGHT);
 constexpr OLE_COLOR kDarkShadow = sysColor(COLOR_3DDKSHADOW);
-constexpr OLE_COLOR kFocusedColor = 15630953;
-constexpr OLE_COLOR kHoverColor = 3917823;
-constexpr OLE_COLOR kMaskColor = 12632256;
+constexpr OLE_COLOR kFocusedColor = RGB(105, 130, 238);
+constexpr OLE_COLOR kHoverColor = RGB(255, 199, 59);
+constexpr OLE_COLOR kMaskColor = RGB(192, 192, 192);
 constexpr int kDefaultTabOffset = 10000;
 constexpr int kNewWidthTwips = 2910;
 constexpr int kNewHeightTwips = 1575;
@@ -55,7 +55,7 @@ void ctlAeroTab::ResetColorsToDefault() {
   FocusedColor_ = kFocusedColor;
   ActiveTabForeColor_ = InActiveTabForeColor_ = 0;
   DisabledTabBackColor_ = RGB(201, 202, 203);
-  DisabledTabForeColor_ = 10526880;
+  DisabledTabForeColor_ = RGB(160, 160, 160);
   OuterBorderColor_ = RGB(137, 140, 149);
 }
 

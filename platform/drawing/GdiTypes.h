@@ -21,6 +21,7 @@ constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
 struct POINT {
   int x = 0;
   int y = 0;
+  friend bool operator==(const POINT&, const POINT&) = default;
 };
 
 struct SIZE {

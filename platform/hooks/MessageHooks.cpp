@@ -17,14 +17,10 @@
 namespace platform {
 namespace {
 
-struct Message {
-  unsigned number = 0;
-  WPARAM wParam = 0;
-  LPARAM lParam = 0;
-};
+using Message = HookedMessage;
 
-WPARAM keyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-  WPARAM flags = 0;
+unsigned keyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  unsigned flags = 0;
   if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
   if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
   if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
@@ -33,18 +29,36 @@ WPARAM keyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   return flags;
 }
 
+Message message(unsigned number) {
+  Message m;
+  m.number = number;
+  return m;
+}
+
 Message mouseMessage(unsigned number, const QMouseEvent& e) {
+  Message m = message(number);
   const QPoint at = e.position().toPoint();
-  return {number, keyFlags(e.buttons(), e.modifiers()), MAKELPARAM(at.x(), at.y())};
+  m.point = {at.x(), at.y()};
+  m.keys = keyFlags(e.buttons(), e.modifiers());
+  return m;
 }
 
 std::optional<Message> wheelMessage(const QWheelEvent& e) {
+  // The range a window message can carry.
   const int delta = std::clamp(e.angleDelta().y(), -32768, 32767);
   if (delta == 0) return std::nullopt;  // a sideways turn is another message
+  Message m = message(WM_MOUSEWHEEL);
   const QPoint at = e.globalPosition().toPoint();
-  const std::uint32_t packed = (std::uint32_t(std::uint16_t(delta)) << 16) |
-                               std::uint32_t(keyFlags(e.buttons(), e.modifiers()));
-  return Message{WM_MOUSEWHEEL, WPARAM(packed), MAKELPARAM(at.x(), at.y())};
+  m.point = {at.x(), at.y()};
+  m.keys = keyFlags(e.buttons(), e.modifiers());
+  m.wheelDelta = delta;
+  return m;
+}
+
+Message activation(bool active) {
+  Message m = message(WM_ACTIVATE);
+  m.active = active;
+  return m;
 }
 
 }  // namespace
@@ -56,7 +70,7 @@ class MessageHooks::Entry : public QObject {
   Entry(QWidget* window, Handler handler) : window_(window), handler_(std::move(handler)) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kMoveSizeQuietMs);
-    connect(&quiet_, &QTimer::timeout, this, [this] { deliverWithoutProcessing({WM_EXITSIZEMOVE, 0, 0}); });
+    connect(&quiet_, &QTimer::timeout, this, [this] { deliverWithoutProcessing(message(WM_EXITSIZEMOVE)); });
     window->installEventFilter(this);
     hookRegistry().insert(window, this);
   }
@@ -88,19 +102,20 @@ class MessageHooks::Entry : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_.data()) return false;
-    const std::optional<Message> message = translate(*event);
-    if (!message) return false;
-    const bool before = listed(before_, message->number);
-    const bool after = listed(after_, message->number);
+    std::optional<Message> translated = translate(*event);
+    if (!translated) return false;
+    Message& m = *translated;
+    const bool before = listed(before_, m.number);
+    const bool after = listed(after_, m.number);
     if (!before && !after) return false;
 
     QPointer<Entry> self(this);
     const Handler handler = handler_;  // the handler may release this entry
-    const HWND hwnd = HWND(window_.data());
+    m.window = HWND(window_.data());
     ++dispatching_;
     bool handled = false;
     LRESULT result = 0;
-    if (before) handler(true, handled, result, hwnd, message->number, message->wParam, message->lParam);
+    if (before) handler(true, handled, result, m);
     if (handled) {
       if (self) --dispatching_;
       return true;
@@ -112,8 +127,7 @@ class MessageHooks::Entry : public QObject {
     // The window's own processing first, so that the handler sees it done.
     QPointer<QObject> target(watched);
     target->event(event);
-    if (target && self && listed(after_, message->number))
-      handler(false, handled, result, hwnd, message->number, message->wParam, message->lParam);
+    if (target && self && listed(after_, m.number)) handler(false, handled, result, m);
     if (self) --dispatching_;
     return true;
   }
@@ -142,22 +156,22 @@ class MessageHooks::Entry : public QObject {
       case QEvent::Leave:
         if (!leaveTracked_) return std::nullopt;
         leaveTracked_ = false;
-        return Message{WM_MOUSELEAVE, 0, 0};
+        return message(WM_MOUSELEAVE);
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate:
         if (!window_->isWindow()) return std::nullopt;
-        return Message{WM_ACTIVATE, event.type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE, 0};
+        return activation(event.type() == QEvent::WindowActivate);
       case QEvent::Move: {
         const auto& e = static_cast<const QMoveEvent&>(event);
         if (!window_->isWindow() || !window_->isVisible() || e.pos() == e.oldPos()) return std::nullopt;
         quiet_.start();
-        return Message{WM_MOVING, 0, 0};
+        return message(WM_MOVING);
       }
       case QEvent::Resize: {
         const auto& e = static_cast<const QResizeEvent&>(event);
         if (!window_->isWindow() || !window_->isVisible() || e.size() == e.oldSize()) return std::nullopt;
         quiet_.start();
-        return Message{WM_SIZING, 0, 0};
+        return message(WM_SIZING);
       }
       default:
         return std::nullopt;
@@ -165,19 +179,18 @@ class MessageHooks::Entry : public QObject {
   }
 
   // A message with no Qt event behind it: before-handlers, then after-handlers.
-  void deliverWithoutProcessing(const Message& message) {
-    const bool before = listed(before_, message.number);
-    const bool after = listed(after_, message.number);
+  void deliverWithoutProcessing(Message m) {
+    const bool before = listed(before_, m.number);
+    const bool after = listed(after_, m.number);
     if (!before && !after) return;
     QPointer<Entry> self(this);
     const Handler handler = handler_;
-    const HWND hwnd = HWND(window_.data());
+    m.window = HWND(window_.data());
     ++dispatching_;
     bool handled = false;
     LRESULT result = 0;
-    if (before) handler(true, handled, result, hwnd, message.number, message.wParam, message.lParam);
-    if (after && self && listed(after_, message.number))
-      handler(false, handled, result, hwnd, message.number, message.wParam, message.lParam);
+    if (before) handler(true, handled, result, m);
+    if (after && self && listed(after_, m.number)) handler(false, handled, result, m);
     if (self) --dispatching_;
   }
 

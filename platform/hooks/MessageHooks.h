@@ -28,8 +28,7 @@ constexpr int kMoveSizeQuietMs = 250;
 
 class MessageHooks {
  public:
-  using Handler = std::function<void(bool bBefore, bool& bHandled, LRESULT& lReturn, HWND hWnd, unsigned uMsg,
-                                     WPARAM wParam, LPARAM lParam)>;
+  using Handler = std::function<void(bool before, bool& handled, LRESULT& result, const HookedMessage& message)>;
 
   explicit MessageHooks(Handler handler);
   ~MessageHooks();

@@ -99,9 +99,9 @@ TEST_F(TabFixture, ControlBoxOfAnInactiveTabIsShadedWithANearBlackCross) {
   EXPECT_EQ(pixel(184, 16), grey(207));  // gradient end, last row
   EXPECT_EQ(pixel(186, 14), RGB(0, 0, 0));
   EXPECT_EQ(pixel(187, 12), RGB(0, 0, 0));
-  tab->DrawControlBox(1, 1);  // hot: the end colour darkened by 21
+  tab->DrawControlBox(tabstrip::BoxLook::Hot, 1);  // hot: the end colour darkened by 21
   EXPECT_EQ(pixel(184, 16), grey(186));
-  tab->DrawControlBox(2, 1);  // pressed: flat, darkened by 48
+  tab->DrawControlBox(tabstrip::BoxLook::PressedOrDisabled, 1);  // pressed: flat, darkened by 48
   EXPECT_EQ(pixel(184, 9), grey(159));
 }
 

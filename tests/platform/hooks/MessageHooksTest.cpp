@@ -33,8 +33,7 @@ class Recorder : public QWidget {
 struct Seen {
   bool before;
   unsigned message;
-  WPARAM wParam;
-  LPARAM lParam;
+  HookedMessage all;
 };
 
 }  // namespace
@@ -47,9 +46,9 @@ class MessageHooksTest : public ::testing::Test {
     window.show();
   }
   MessageHooks::Handler recordInto(std::vector<Seen>& seen, bool handleBefore = false) {
-    return [this, &seen, handleBefore](bool before, bool& handled, LRESULT&, HWND, unsigned msg, WPARAM wp, LPARAM lp) {
-      seen.push_back({before, msg, wp, lp});
-      log.append(QStringLiteral("%1 %2").arg(before ? "before" : "after").arg(msg));
+    return [this, &seen, handleBefore](bool before, bool& handled, LRESULT&, const HookedMessage& m) {
+      seen.push_back({before, m.number, m});
+      log.append(QStringLiteral("%1 %2").arg(before ? "before" : "after").arg(m.number));
       if (before && handleBefore) handled = true;
     };
   }
@@ -68,9 +67,9 @@ TEST_F(MessageHooksTest, AfterHandlersSeeTheWindowsOwnProcessingDone) {
   QTest::mousePress(&window, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 34));
   EXPECT_EQ(log, (QStringList{"before 513", "window press", "after 513"}));
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(GET_X_LPARAM(seen[1].lParam), 12);
-  EXPECT_EQ(GET_Y_LPARAM(seen[1].lParam), 34);
-  EXPECT_EQ(seen[1].wParam & MK_SHIFT, MK_SHIFT);
+  EXPECT_EQ(seen[1].all.point, (POINT{12, 34}));
+  EXPECT_EQ(seen[1].all.keys & MK_SHIFT, MK_SHIFT);
+  EXPECT_EQ(seen[1].all.window, hwnd());
 }
 
 TEST_F(MessageHooksTest, ABeforeHandlerCanStopTheWindowsProcessing) {
@@ -97,7 +96,7 @@ TEST_F(MessageHooksTest, UnlistedMessagesAndRemovedHooksPassUntouched) {
   EXPECT_EQ(log, QStringList{"window press"});
 }
 
-TEST_F(MessageHooksTest, WheelDeltaTravelsInTheHighWordAndLeaveOnlyWhenAskedOnce) {
+TEST_F(MessageHooksTest, WheelDeltaKeepsItsSignAndLeaveOnlyWhenAskedOnce) {
   std::vector<Seen> seen;
   MessageHooks hooks(recordInto(seen));
   hooks.Subclass(hwnd());
@@ -109,9 +108,10 @@ TEST_F(MessageHooksTest, WheelDeltaTravelsInTheHighWordAndLeaveOnlyWhenAskedOnce
     QApplication::sendEvent(&window, &turn);
   }
   ASSERT_EQ(seen.size(), 2u);  // the sideways turn is no WM_MOUSEWHEEL
-  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(seen[0].wParam), -120);
-  EXPECT_LT(std::int32_t(std::uint32_t(seen[0].wParam)), 0);
-  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(seen[1].wParam), 240);
+  EXPECT_EQ(seen[0].all.wheelDelta, -120);
+  EXPECT_EQ(seen[1].all.wheelDelta, 240);
+  const QPoint screen = window.mapToGlobal(QPoint(5, 5));
+  EXPECT_EQ(seen[1].all.point, (POINT{screen.x(), screen.y()}));
 
   seen.clear();
   QEvent leave(QEvent::Leave);
@@ -151,7 +151,7 @@ TEST_F(MessageHooksTest, MovesOfAShownWindowEndOnceItKeepsStill) {
 TEST_F(MessageHooksTest, AHandlerMayRemoveTheHooksItRunsIn) {
   MessageHooks* self = nullptr;
   int calls = 0;
-  MessageHooks hooks([&](bool, bool&, LRESULT&, HWND, unsigned, WPARAM, LPARAM) {
+  MessageHooks hooks([&](bool, bool&, LRESULT&, const HookedMessage&) {
     ++calls;
     self->UnSubclassAll();
   });
