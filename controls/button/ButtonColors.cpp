@@ -23,16 +23,14 @@ COLORREF TintColor(COLORREF colour, int amount) {
   return COLORREF(tint(GetRValue(colour)) + tint(GetGValue(colour)) * 256 + tint(GetBValue(colour)) * 65536);
 }
 
-bool plainColor(OLE_COLOR colour, COLORREF& out) { return OleTranslateColor(colour, &out); }
-
 ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
   ColorSet s = previous;
   auto off = [&](COLORREF c, int n) { return OffsetColor(c, n, false, in.SoftBevel); };
   switch (ColorScheme(in.ColorScheme)) {
     case ColorScheme::Own:
-      plainColor(in.BackColor, s.FaceColor);
-      plainColor(in.ForeColor, s.TextColor);
-      plainColor(in.ForeOver, s.TextOverColor);
+      OleTranslateColor(in.BackColor, &s.FaceColor);
+      OleTranslateColor(in.ForeColor, &s.TextColor);
+      OleTranslateColor(in.ForeOver, &s.TextOverColor);
       s.ShadowColor = off(s.FaceColor, -64);
       s.LightColor = off(s.FaceColor, 31);
       s.HighlightColor = off(s.FaceColor, 47);
@@ -76,7 +74,7 @@ ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
       s.SelectionLightColor = TintColor(s.SelectionColor, 176);
       break;
   }
-  plainColor(in.MaskColor, s.MaskColorValue);
+  OleTranslateColor(in.MaskColor, &s.MaskColorValue);
   s.SoftFaceColor = OffsetColor(s.FaceColor, 48, Style(in.ButtonType) == Style::Glossy, in.SoftBevel);
   return s;
 }

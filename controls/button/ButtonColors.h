@@ -48,7 +48,4 @@ struct ColorInputs {
 // face and text without a parent).
 ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous);
 
-// A colour in either form as a plain colour; false when it cannot be translated.
-bool plainColor(OLE_COLOR colour, COLORREF& out);
-
 }  // namespace button

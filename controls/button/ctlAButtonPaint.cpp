@@ -4,6 +4,7 @@
 
 #include "platform/drawing/Blit.h"
 #include "platform/drawing/Shapes.h"
+#include "platform/drawing/SystemColors.h"
 
 #include <cmath>
 
@@ -291,8 +292,8 @@ void ctlAButton::PaintGradientFace() {
   const auto direction = GradientDirection(GradientDir_);
   if (direction == GradientDirection::None) return;
   COLORREF a = 0, b = 0;
-  button::plainColor(GradColor2_, a);
-  button::plainColor(GradColor1_, b);
+  OleTranslateColor(GradColor2_, &a);
+  OleTranslateColor(GradColor1_, &b);
   const int w = ClientWidth_, h = ClientHeight_;
   auto r = [](double v) { return int(std::nearbyint(v)); };
   constexpr int kAcross = int(GradientDirection::LeftToRight), kDown = int(GradientDirection::TopToBottom);

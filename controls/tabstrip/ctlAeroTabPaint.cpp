@@ -23,8 +23,7 @@ constexpr OLE_COLOR kWhite = RGB(255, 255, 255);
 }  // namespace
 
 COLORREF ctlAeroTab::GetRGBFromOLE(OLE_COLOR lOleColor) const {
-  COLORREF out = 0;
-  return OleTranslateColor(lOleColor, &out) ? out : 0;
+  return plainColorOrBlack(lOleColor);
 }
 
 void ctlAeroTab::Refresh() {

@@ -8,12 +8,11 @@ using tabstrip::TabInfo;
 
 namespace {
 
-constexpr OLE_COLOR sysColor(int index) { return 0x80000000u | OLE_COLOR(index); }
-constexpr OLE_COLOR kButtonFace = sysColor(COLOR_BTNFACE);
-constexpr OLE_COLOR kButtonShadow = sysColor(COLOR_BTNSHADOW);
-constexpr OLE_COLOR kButtonText = sysColor(COLOR_BTNTEXT);
-constexpr OLE_COLOR kButtonHighlight = sysColor(COLOR_BTNHIGHLIGHT);
-constexpr OLE_COLOR kDarkShadow = sysColor(COLOR_3DDKSHADOW);
+constexpr OLE_COLOR kButtonFace = systemColorRef(COLOR_BTNFACE);
+constexpr OLE_COLOR kButtonShadow = systemColorRef(COLOR_BTNSHADOW);
+constexpr OLE_COLOR kButtonText = systemColorRef(COLOR_BTNTEXT);
+constexpr OLE_COLOR kButtonHighlight = systemColorRef(COLOR_BTNHIGHLIGHT);
+constexpr OLE_COLOR kDarkShadow = systemColorRef(COLOR_3DDKSHADOW);
 constexpr OLE_COLOR kFocusedColor = RGB(105, 130, 238);
 constexpr OLE_COLOR kHoverColor = RGB(255, 199, 59);
 constexpr OLE_COLOR kMaskColor = RGB(192, 192, 192);

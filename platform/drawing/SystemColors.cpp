@@ -62,4 +62,9 @@ bool OleTranslateColor(OLE_COLOR color, COLORREF* out) {
   return true;
 }
 
+COLORREF plainColorOrBlack(OLE_COLOR color) {
+  COLORREF out = 0;
+  return OleTranslateColor(color, &out) ? out : 0;
+}
+
 }  // namespace platform

@@ -44,4 +44,10 @@ COLORREF GetSysColor(int index);
 // colour. Any other form, or an index outside the table, fails and leaves `out` alone.
 bool OleTranslateColor(OLE_COLOR color, COLORREF* out);
 
+// The plain colour of either form; black when it cannot be translated.
+COLORREF plainColorOrBlack(OLE_COLOR color);
+
+// A reference to the system colour `index`: it follows the system's colours when they change.
+constexpr OLE_COLOR systemColorRef(int index) { return 0x80000000u | OLE_COLOR(index); }
+
 }  // namespace platform

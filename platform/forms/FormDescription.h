@@ -10,6 +10,7 @@
 // A control may carry "index" (a member of an indexed group), "container" (the name of the
 // control it is placed on), "default" and "cancel" (Enter and Escape press it).
 #include "platform/drawing/GdiObjects.h"
+#include "platform/drawing/SystemColors.h"
 #include "platform/usercontrol/PropertyBag.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ struct FormDescription {
   int width = 0;
   int height = 0;
   FontSpec font;
-  OLE_COLOR backColor = 0x8000000F;
+  OLE_COLOR backColor = systemColorRef(COLOR_BTNFACE);
   std::vector<ControlDescription> controls;
 };
 

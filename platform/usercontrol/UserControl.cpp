@@ -19,11 +19,6 @@
 namespace platform {
 namespace {
 
-COLORREF plain(OLE_COLOR color) {
-  COLORREF out = 0;
-  return OleTranslateColor(color, &out) ? out : 0;
-}
-
 COLORREF colorRef(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
 
 }  // namespace
@@ -173,8 +168,8 @@ void UserControl::setHandIcon() {
 
 void UserControl::selectSurfaceObjects() {
   SelectObject(dc_, CreateFont(font_));
-  SetTextColor(dc_, plain(foreColor_));
-  SetBkColor(dc_, plain(backColor_));
+  SetTextColor(dc_, plainColorOrBlack(foreColor_));
+  SetBkColor(dc_, plainColorOrBlack(backColor_));
 }
 
 bool UserControl::resizeSurface(int width, int height) {
@@ -188,7 +183,7 @@ bool UserControl::resizeSurface(int width, int height) {
   HBITMAP fresh = Bitmap::create(width, height, scale);
   if (!fresh) return false;
   HBITMAP previous = SelectObject(dc_, fresh);
-  FillRect(dc_, {0, 0, width, height}, CreateSolidBrush(plain(backColor_)));
+  FillRect(dc_, {0, 0, width, height}, CreateSolidBrush(plainColorOrBlack(backColor_)));
   if (previous) {
     MemoryDC source;
     SelectObject(source, previous);
@@ -200,12 +195,12 @@ bool UserControl::resizeSurface(int width, int height) {
 
 void UserControl::setBackColor(OLE_COLOR color) {
   backColor_ = color;
-  SetBkColor(dc_, plain(color));
+  SetBkColor(dc_, plainColorOrBlack(color));
 }
 
 void UserControl::setForeColor(OLE_COLOR color) {
   foreColor_ = color;
-  SetTextColor(dc_, plain(color));
+  SetTextColor(dc_, plainColorOrBlack(color));
 }
 
 void UserControl::setFont(const FontSpec& font) {
@@ -215,7 +210,7 @@ void UserControl::setFont(const FontSpec& font) {
 
 void UserControl::Cls() {
   const Bitmap& surface = dc_->target();
-  FillRect(dc_, {0, 0, surface.logicalWidth(), surface.logicalHeight()}, CreateSolidBrush(plain(backColor_)));
+  FillRect(dc_, {0, 0, surface.logicalWidth(), surface.logicalHeight()}, CreateSolidBrush(plainColorOrBlack(backColor_)));
   MoveToEx(dc_, 0, 0);
   invalidate();
 }

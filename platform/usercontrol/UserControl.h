@@ -10,6 +10,7 @@
 #include "platform/controls/Control.h"
 #include "platform/drawing/DeviceContext.h"
 #include "platform/drawing/Picture.h"
+#include "platform/drawing/SystemColors.h"
 #include "platform/usercontrol/PropertyBag.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ using HWND = std::uintptr_t;
 struct AmbientProperties {
   bool UserMode = true;  // run mode; false while a designer edits the form
   FontSpec Font;
-  OLE_COLOR BackColor = 0x8000000F;  // the system button face
+  OLE_COLOR BackColor = systemColorRef(COLOR_BTNFACE);
   OLE_COLOR ForeColor = 0x80000012;  // the system button text
   bool DisplayAsDefault = false;     // the container shows this control as its default button
   QString DisplayName;               // the instance's name in the container
@@ -198,7 +199,7 @@ class UserControl : public Control {
   HDC dc_;
   int scaleWidth_ = 0;
   int scaleHeight_ = 0;
-  OLE_COLOR backColor_ = 0x8000000F;
+  OLE_COLOR backColor_ = systemColorRef(COLOR_BTNFACE);
   OLE_COLOR foreColor_ = 0x80000012;
   OLE_COLOR maskColor_ = 0x00C0C0C0;
   FontSpec font_;
