@@ -15,7 +15,6 @@
 namespace platform {
 
 int pixelsToHimetric(int pixels) { return int(std::lround(pixels * 2540.0 / kScreenDpi)); }
-int himetricToPixels(int himetric) { return int(std::lround(himetric * double(kScreenDpi) / 2540.0)); }
 
 HPICTURE Picture::fromBitmap(HBITMAP bitmap) {
   if (!bitmap) return nullptr;

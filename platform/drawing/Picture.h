@@ -52,9 +52,8 @@ class Picture {
   IndexedPixels indexed_;
 };
 
-// Pixels to HIMETRIC and back, rounded.
+// Pixels to HIMETRIC, rounded.
 int pixelsToHimetric(int pixels);
-int himetricToPixels(int himetric);
 
 // The picture in `bytes`, or nullptr when no reader takes it, when it declares more than
 // `maxPixels` pixels (checked before its memory is allocated; never more than the bitmap cap), or

@@ -96,11 +96,4 @@ bool OffsetRgn(const HRGN& region, int dx, int dy) {
 
 bool EqualRgn(const HRGN& a, const HRGN& b) { return a && b && a->area() == b->area(); }
 
-std::vector<RECT> regionRects(const HRGN& region) {
-  std::vector<RECT> out;
-  if (!region) return out;
-  for (const QRect& r : region->area()) out.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
-  return out;
-}
-
 }  // namespace platform

@@ -37,7 +37,5 @@ bool PtInRegion(const HRGN& region, int x, int y);
 int GetRgnBox(const HRGN& region, RECT& box);
 bool OffsetRgn(const HRGN& region, int dx, int dy);
 bool EqualRgn(const HRGN& a, const HRGN& b);
-// The region as non-overlapping rectangles, top to bottom, left to right.
-std::vector<RECT> regionRects(const HRGN& region);
 
 }  // namespace platform
