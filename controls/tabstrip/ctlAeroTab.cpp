@@ -41,28 +41,28 @@ void ctlAeroTab::storeFlag(bool& field, bool value, const char* key) {
   notify(key);
 }
 
-void ctlAeroTab::setActiveTabBackEndColor(OLE_COLOR v) { storeColor(ActiveTabBackEndColor_, v, "ActiveTabBackEndColor"); }
+void ctlAeroTab::setActiveTabBackEndColor(OLE_COLOR v) { storeColor(ActiveTabBackEndColor_, v, kActiveTabBackEndColor); }
 void ctlAeroTab::setActiveTabBackStartColor(OLE_COLOR v) {
-  storeColor(ActiveTabBackStartColor_, v, "ActiveTabBackStartColor");
+  storeColor(ActiveTabBackStartColor_, v, kActiveTabBackStartColor);
 }
-void ctlAeroTab::setActiveTabForeColor(OLE_COLOR v) { storeColor(ActiveTabForeColor_, v, "ActiveTabForeColor"); }
+void ctlAeroTab::setActiveTabForeColor(OLE_COLOR v) { storeColor(ActiveTabForeColor_, v, kActiveTabForeColor); }
 void ctlAeroTab::setBottomRightInnerBorderColor(OLE_COLOR v) {
-  storeColor(BottomRightInnerBorderColor_, v, "BottomRightInnerBorderColor");
+  storeColor(BottomRightInnerBorderColor_, v, kBottomRightInnerBorderColor);
 }
-void ctlAeroTab::setDisabledTabBackColor(OLE_COLOR v) { storeColor(DisabledTabBackColor_, v, "DisabledTabBackColor"); }
-void ctlAeroTab::setDisabledTabForeColor(OLE_COLOR v) { storeColor(DisabledTabForeColor_, v, "DisabledTabForeColor"); }
-void ctlAeroTab::setHoverColor(OLE_COLOR v) { storeColor(HoverColor_, v, "HoverColor"); }
+void ctlAeroTab::setDisabledTabBackColor(OLE_COLOR v) { storeColor(DisabledTabBackColor_, v, kDisabledTabBackColor); }
+void ctlAeroTab::setDisabledTabForeColor(OLE_COLOR v) { storeColor(DisabledTabForeColor_, v, kDisabledTabForeColor); }
+void ctlAeroTab::setHoverColor(OLE_COLOR v) { storeColor(HoverColor_, v, kHoverColor); }
 void ctlAeroTab::setInActiveTabBackEndColor(OLE_COLOR v) {
-  storeColor(InActiveTabBackEndColor_, v, "InActiveTabBackEndColor");
+  storeColor(InActiveTabBackEndColor_, v, kInActiveTabBackEndColor);
 }
 void ctlAeroTab::setInActiveTabBackStartColor(OLE_COLOR v) {
-  storeColor(InActiveTabBackStartColor_, v, "InActiveTabBackStartColor");
+  storeColor(InActiveTabBackStartColor_, v, kInActiveTabBackStartColor);
 }
-void ctlAeroTab::setInActiveTabForeColor(OLE_COLOR v) { storeColor(InActiveTabForeColor_, v, "InActiveTabForeColor"); }
-void ctlAeroTab::setOuterBorderColor(OLE_COLOR v) { storeColor(OuterBorderColor_, v, "OuterBorderColor"); }
-void ctlAeroTab::setTabStripBackColor(OLE_COLOR v) { storeColor(TabStripBackColor_, v, "TabStripBackColor"); }
+void ctlAeroTab::setInActiveTabForeColor(OLE_COLOR v) { storeColor(InActiveTabForeColor_, v, kInActiveTabForeColor); }
+void ctlAeroTab::setOuterBorderColor(OLE_COLOR v) { storeColor(OuterBorderColor_, v, kOuterBorderColor); }
+void ctlAeroTab::setTabStripBackColor(OLE_COLOR v) { storeColor(TabStripBackColor_, v, kTabStripBackColor); }
 void ctlAeroTab::setTopLeftInnerBorderColor(OLE_COLOR v) {
-  storeColor(TopLeftInnerBorderColor_, v, "TopLeftInnerBorderColor");
+  storeColor(TopLeftInnerBorderColor_, v, kTopLeftInnerBorderColor);
 }
 void ctlAeroTab::setActiveTabHeight(int v) { storeInt(ActiveTabHeight_, v, "ActiveTabHeight"); }
 void ctlAeroTab::setInActiveTabHeight(int v) { storeInt(InActiveTabHeight_, v, "InActiveTabHeight"); }
@@ -85,49 +85,49 @@ void ctlAeroTab::setFocusedColor(OLE_COLOR v) {
 
 void ctlAeroTab::setTabOffset(int v) {
   TabOffset_ = v;
-  notify("TabOffset");
+  notify(kTabOffset);
 }
 
 void ctlAeroTab::setUseMouseWheelScroll(bool v) {
   UseMouseWheelScroll_ = v;
-  notify("UseMouseWheelScroll");
+  notify(kUseMouseWheelScroll);
 }
 
 void ctlAeroTab::setActiveTabFont(const FontSpec& v) {
   ActiveTabFont_ = v;
   Refresh();
-  notify("ActiveTabFont");
+  notify(kActiveTabFont);
 }
 
 void ctlAeroTab::setInActiveTabFont(const FontSpec& v) {
   InActiveTabFont_ = v;
   Refresh();
-  notify("InActiveTabFont");
+  notify(kInActiveTabFont);
 }
 
 void ctlAeroTab::setBackColor(OLE_COLOR v) {
   UserControl::setBackColor(v);
   Refresh();
-  notify("BackColor");
+  notify(kBackColor);
 }
 
 void ctlAeroTab::setForeColor(OLE_COLOR v) {
   UserControl::setForeColor(v);
   Refresh();
-  notify("ForeColor");
+  notify(kForeColor);
 }
 
 void ctlAeroTab::setPictureMaskColor(OLE_COLOR v) {
   setMaskColor(v);
   Refresh();
-  notify("PictureMaskColor");
+  notify(kPictureMaskColor);
 }
 
 void ctlAeroTab::setEnabled(bool v) {
   setWindowEnabled(v);
   Enabled_ = v;
   Refresh();
-  notify("Enabled");
+  notify(kEnabled);
 }
 
 void ctlAeroTab::setTabCount(int v) {
@@ -135,7 +135,7 @@ void ctlAeroTab::setTabCount(int v) {
   TabCount_ = v;
   ResizeTabList();
   Refresh();
-  notify("TabCount");
+  notify(kTabCount);
 }
 
 // --- Indexed properties ------------------------------------------------------------------------
@@ -164,7 +164,7 @@ void ctlAeroTab::setTabCaption(int i, const QString& caption) {
     tab.AccessKey = 0;
   }
   publishAccessKeys();
-  notify("TabCaption");
+  notify(kTabCaption);
   Refresh();
 }
 
@@ -173,7 +173,7 @@ bool ctlAeroTab::TabEnabled(int i) const { return validIndex(i) && Tabs_[std::si
 void ctlAeroTab::setTabEnabled(int i, bool enabled) {
   if (!validIndex(i)) return;
   Tabs_[std::size_t(i)].IsEnabled = enabled;
-  notify("TabEnabled");
+  notify(kTabEnabled);
   Refresh();
   if (UseControlBox_) DrawControlBox(enabled ? tabstrip::BoxLook::Normal : tabstrip::BoxLook::PressedOrDisabled, i);
 }
@@ -184,7 +184,7 @@ void ctlAeroTab::setTabPicture(int i, const HPICTURE& picture) {
   if (!validIndex(i)) return;
   Tabs_[std::size_t(i)].Picture = picture;
   Refresh();
-  notify("TabPicture");
+  notify(kTabPicture);
 }
 
 TabInfo ctlAeroTab::tabInfo(int index) const {

@@ -7,6 +7,7 @@
 #include "controls/tabstrip/TabInfo.h"
 
 #include "platform/hooks/MessageHooks.h"
+#include "platform/usercontrol/SettingsTable.h"
 #include "platform/hooks/UnloadWatch.h"
 #include "platform/usercontrol/UserControl.h"
 
@@ -220,6 +221,51 @@ class ctlAeroTab : public platform::UserControl {
 
   // Settings (ctlAeroTabSettings.cpp).
   bool readSettings(const platform::PropertyBag& bag);
+  bool readTab(const platform::PropertyBag& bag, int index);
+  void writeTabs(platform::PropertyBag& bag) const;
+  // Stored settings (ctlAeroTabSettings.cpp): the keys, which the change notices name too; the
+  // Tab* keys are stored per tab as "Key(index)".
+  static constexpr char kTabCount[] = "TabCount";
+  static constexpr char kActiveTab[] = "ActiveTab";
+  static constexpr char kActiveTabBackEndColor[] = "ActiveTabBackEndColor";
+  static constexpr char kActiveTabBackStartColor[] = "ActiveTabBackStartColor";
+  static constexpr char kActiveTabFont[] = "ActiveTabFont";
+  static constexpr char kActiveTabForeColor[] = "ActiveTabForeColor";
+  static constexpr char kActiveTabHeight[] = "ActiveTabHeight";
+  static constexpr char kBackColor[] = "BackColor";
+  static constexpr char kBottomRightInnerBorderColor[] = "BottomRightInnerBorderColor";
+  static constexpr char kDisabledTabBackColor[] = "DisabledTabBackColor";
+  static constexpr char kDisabledTabForeColor[] = "DisabledTabForeColor";
+  static constexpr char kEnabled[] = "Enabled";
+  static constexpr char kFocusedColor[] = "FocusedColor";
+  static constexpr char kForeColor[] = "ForeColor";
+  static constexpr char kHoverColor[] = "HoverColor";
+  static constexpr char kInActiveTabBackEndColor[] = "InActiveTabBackEndColor";
+  static constexpr char kInActiveTabBackStartColor[] = "InActiveTabBackStartColor";
+  static constexpr char kInActiveTabFont[] = "InActiveTabFont";
+  static constexpr char kInActiveTabForeColor[] = "InActiveTabForeColor";
+  static constexpr char kInActiveTabHeight[] = "InActiveTabHeight";
+  static constexpr char kOuterBorderColor[] = "OuterBorderColor";
+  static constexpr char kPictureAlign[] = "PictureAlign";
+  static constexpr char kPictureMaskColor[] = "PictureMaskColor";
+  static constexpr char kPictureSize[] = "PictureSize";
+  static constexpr char kShowFocusRect[] = "ShowFocusRect";
+  static constexpr char kTabStripBackColor[] = "TabStripBackColor";
+  static constexpr char kTabStyle[] = "TabStyle";
+  static constexpr char kTopLeftInnerBorderColor[] = "TopLeftInnerBorderColor";
+  static constexpr char kUseControlBox[] = "UseControlBox";
+  static constexpr char kUseFocusedColor[] = "UseFocusedColor";
+  static constexpr char kUseMaskColor[] = "UseMaskColor";
+  static constexpr char kUseMouseWheelScroll[] = "UseMouseWheelScroll";
+  static constexpr char kXRadius[] = "XRadius";
+  static constexpr char kYRadius[] = "YRadius";
+  static constexpr char kTabOffset[] = "TabOffset";
+  static constexpr char kTabCaption[] = "TabCaption";
+  static constexpr char kTabEnabled[] = "TabEnabled";
+  static constexpr char kTabAccessKey[] = "TabAccessKey";
+  static constexpr char kTabPicture[] = "TabPicture";
+  static constexpr char kTabContCtrlCnt[] = "TabContCtrlCnt";
+  static const platform::SettingsTable<ctlAeroTab>& settingsTable();
   void StartInterception();
   void StopInterception();
 

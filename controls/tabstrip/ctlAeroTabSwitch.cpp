@@ -39,7 +39,7 @@ void ctlAeroTab::SwitchTo(int v) {
   HotTab_ = v;
   DrawBackground();
   DrawTabs();
-  notify("ActiveTab");
+  notify(kActiveTab);
   Refresh();
   invalidate();
   tabstrip::announceTabSwitch(*this, LastActiveTab_, ActiveTab_);

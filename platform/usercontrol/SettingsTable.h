@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -120,13 +122,23 @@ void apply(const Setting<Control>& setting, Control& control, const StoredValue&
 }  // namespace settings_detail
 
 // Reads one setting. A missing key takes its default; a value of another type than the default's
-// is skipped and leaves the setting as it was.
+// is skipped, leaves the setting as it was and gives false.
 template <class Control>
-void readSetting(const Setting<Control>& setting, Control& control, const PropertyBag& bag) {
+bool readSetting(const Setting<Control>& setting, Control& control, const PropertyBag& bag) {
   const StoredValue fallback = setting.fallback.of(control);
   const StoredValue* found = bag.find(QString::fromLatin1(setting.key));
   const StoredValue& value = found ? *found : fallback;
-  if (value.index() == fallback.index()) settings_detail::apply(setting, control, value);
+  if (value.index() != fallback.index()) return false;
+  settings_detail::apply(setting, control, value);
+  return true;
+}
+
+// The setting stored under `key`.
+template <class Control>
+const Setting<Control>& settingOf(const SettingsTable<Control>& table, const char* key) {
+  for (const Setting<Control>& setting : table)
+    if (std::strcmp(setting.key, key) == 0) return setting;
+  throw std::logic_error(std::string("no stored setting ") + key);
 }
 
 // Reads every setting in table order.
@@ -140,36 +152,48 @@ void readSettings(const SettingsTable<Control>& table, Control& control, const P
 template <class Control>
 void readSettings(const SettingsTable<Control>& table, Control& control, const PropertyBag& bag,
                   std::initializer_list<const char*> order) {
-  for (const char* key : order)
-    for (const Setting<Control>& setting : table)
-      if (std::strcmp(setting.key, key) == 0) readSetting(setting, control, bag);
+  for (const char* key : order) readSetting(settingOf(table, key), control, bag);
 }
 
-// Writes every setting in table order, as its storage says.
+// Reads the settings named in `order` until one fails; the ones after it are not read. False when
+// one failed.
+template <class Control>
+bool readSettingsUntilOneFails(const SettingsTable<Control>& table, Control& control, const PropertyBag& bag,
+                               std::initializer_list<const char*> order) {
+  for (const char* key : order)
+    if (!readSetting(settingOf(table, key), control, bag)) return false;
+  return true;
+}
+
+// Writes one setting as its storage says.
+template <class Control>
+void writeSetting(const Setting<Control>& setting, const Control& control, PropertyBag& bag) {
+  const StoredValue value = settings_detail::valueOf(setting, control);
+  const QString key = QString::fromLatin1(setting.key);
+  switch (setting.storage) {
+    case Storage::Always: bag.set(key, value); break;
+    case Storage::UnlessDefault:
+      if (value == setting.fallback.of(control))
+        bag.remove(key);
+      else
+        bag.set(key, value);
+      break;
+    case Storage::UnlessEmpty:
+      if (value == StoredValue(QString()))
+        bag.remove(key);
+      else
+        bag.set(key, value);
+      break;
+    case Storage::WhenSet:
+      if (const HPICTURE* picture = std::get_if<HPICTURE>(&value); picture && *picture) bag.set(key, value);
+      break;
+  }
+}
+
+// Writes every setting in table order.
 template <class Control>
 void writeSettings(const SettingsTable<Control>& table, const Control& control, PropertyBag& bag) {
-  for (const Setting<Control>& setting : table) {
-    const StoredValue value = settings_detail::valueOf(setting, control);
-    const QString key = QString::fromLatin1(setting.key);
-    switch (setting.storage) {
-      case Storage::Always: bag.set(key, value); break;
-      case Storage::UnlessDefault:
-        if (value == setting.fallback.of(control))
-          bag.remove(key);
-        else
-          bag.set(key, value);
-        break;
-      case Storage::UnlessEmpty:
-        if (value == StoredValue(QString()))
-          bag.remove(key);
-        else
-          bag.set(key, value);
-        break;
-      case Storage::WhenSet:
-        if (const HPICTURE* picture = std::get_if<HPICTURE>(&value); picture && *picture) bag.set(key, value);
-        break;
-    }
-  }
+  for (const Setting<Control>& setting : table) writeSetting(setting, control, bag);
 }
 
 }  // namespace platform
