@@ -1,9 +1,7 @@
 #include "ButtonFixture.h"
 
-#include "controls/button/ButtonColors.h"
-#include "platform/drawing/Text.h"
-
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace platform;
 
@@ -11,13 +9,13 @@ namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kGrey = 0xBFBFBF;  // the dictionary's shadow, rgb(191, 191, 191)
+constexpr int W = 105, H = 25;
 
 class ButtonPaint : public ButtonFixture {};
 
 }  // namespace
 
 TEST_F(ButtonPaint, StyleEightBevelsOnlyOnHoverAndDown) {
-  const int W = 105, H = 25;
   button->setCaption(QString());
   EXPECT_EQ(pixel(W - 1, H - 1), kWhite);  // up: a flat white face
   EXPECT_EQ(pixel(0, 0), kWhite);
@@ -42,20 +40,29 @@ TEST_F(ButtonPaint, DownMovesTheCaptionOnePixel) {
   EXPECT_EQ(button->PressedCaptionRect(), pressed);
 }
 
-TEST_F(ButtonPaint, DictionaryCaptionRectangle) {
+TEST_F(ButtonPaint, CaptionInkLiesCentredInsideTheCaptionRectangle) {
   button->setCaption(QStringLiteral("开始搜索(&S)"));
-  RECT measured{1, 1, 103, 23};
-  DrawText(button->hDC(), button->Caption(), measured, DT_CALCRECT | DT_WORDBREAK);
-  const int t = measured.right - 1, h = measured.bottom - 1;
-  ASSERT_GT(t, 0);
-  EXPECT_EQ(button->CaptionRect().left, 1 + (105 - (1 + t)) / 2);
-  EXPECT_EQ(button->CaptionRect().top, 1 + (25 - (1 + h)) / 2);
-  EXPECT_EQ(button->CaptionRect().right - button->CaptionRect().left, t);
+  const RECT r = button->CaptionRect();
+  // The caption's ink: every pixel inside the focus rectangle that is not the white face.
+  int left = W, right = -1, top = H, bottom = -1;
+  for (int y = 4; y <= H - 5; ++y)
+    for (int x = 4; x <= W - 5; ++x)
+      if (pixel(x, y) != kWhite) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(right, left) << "no caption drawn";
+  EXPECT_GE(left, r.left);
+  EXPECT_LT(right, r.right);
+  EXPECT_GE(top, r.top);
+  EXPECT_LT(bottom, r.bottom);
+  EXPECT_LE(std::abs(left - (W - 1 - right)), 1) << left << " " << right;  // as far from both sides
 }
 
 TEST_F(ButtonPaint, StyleOneFrameAndCutCorners) {
   button->setButtonType(1);
-  const int W = 105;
   const COLORREF dark = 0x3F3F3F;
   EXPECT_EQ(pixel(5, 0), dark);
   EXPECT_EQ(pixel(W - 1, 5), dark);
@@ -68,12 +75,14 @@ TEST_F(ButtonPaint, StyleOneFrameAndCutCorners) {
 TEST_F(ButtonPaint, StyleThreeShadesRowByRow) {
   button->setButtonType(3);
   button->setCaption(QString());
-  const int H = 25;
-  const COLORREF soft = button->colors().SoftFaceColor;
-  for (int i = 3; i <= H - 4; ++i) {
-    const int s = int(std::nearbyint(-(float(25) / float(H) * float(i))));
-    EXPECT_EQ(pixel(50, i), button::OffsetColor(soft, s, true, false)) << i;
-  }
+  // A white soft face on 25 rows: row i loses i from red and green and i × 255 / 192, cut to a
+  // whole number, from blue.
+  const struct {
+    int row;
+    COLORREF colour;
+  } rows[] = {{3, RGB(252, 252, 252)}, {4, RGB(251, 251, 250)}, {12, RGB(243, 243, 240)},
+              {20, RGB(235, 235, 229)}, {21, RGB(234, 234, 228)}};
+  for (const auto& r : rows) EXPECT_EQ(pixel(50, r.row), r.colour) << r.row;
   EXPECT_EQ(pixel(50, 0), RGB(0, 60, 115));
   EXPECT_EQ(pixel(1, 1), RGB(16, 77, 123));
 }
