@@ -167,6 +167,16 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
   Look lookOf(std::uint8_t state) const;
   button::Style style() const { return button::Style(ButtonType_); }
   void paintStyle(Look look);
+  // The bevel styles: a bevel drawn raised, or pressed with its light and dark sides exchanged.
+  struct Bevel {
+    platform::COLORREF outerLight, outerDark, innerLight, innerDark;
+    bool isDouble;
+  };
+  enum class BevelShown { Always, UnderPointer };  // UnderPointer: up only while the pointer is over it
+  Bevel classicBevel() const;
+  Bevel thinBevel() const;
+  void paintBevel(const Bevel& bevel, bool pressed, int inset);
+  void paintBevelStyle(Look look, button::CaptionMode disabledCaption, const Bevel& bevel, BevelShown shown);
   void paintOutlinedBevel(Look look);
   void paintClassic(Look look);
   void paintGlossy(Look look);

@@ -159,13 +159,31 @@ void ctlAButton::paintStyle(Look look) {
 
 // --- The bevel styles ---------------------------------------------------------------------------
 
+void ctlAButton::paintBevel(const Bevel& bevel, bool pressed, int inset) {
+  if (pressed)
+    PaintBevel(bevel.outerDark, bevel.outerLight, bevel.innerDark, bevel.innerLight, inset, bevel.isDouble);
+  else
+    PaintBevel(bevel.outerLight, bevel.outerDark, bevel.innerLight, bevel.innerDark, inset, bevel.isDouble);
+}
+
+ctlAButton::Bevel ctlAButton::classicBevel() const {
+  const button::ColorSet& c = colors_;
+  return {c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, true};
+}
+
+ctlAButton::Bevel ctlAButton::thinBevel() const { return {colors_.HighlightColor, colors_.ShadowColor, 0, 0, false}; }
+
+void ctlAButton::paintBevelStyle(Look look, CaptionMode disabledCaption, const Bevel& bevel, BevelShown shown) {
+  PaintCaption(captionModeFor(look, disabledCaption));
+  const bool pressed = look == Look::Down;
+  if (pressed || shown == BevelShown::Always || (look == Look::Up && PointerOver_)) paintBevel(bevel, pressed, 0);
+  paintFocusUnlessDisabled(look);
+}
+
 void ctlAButton::paintOutlinedBevel(Look look) {
   const button::ColorSet& c = colors_;
   PaintCaption(captionModeFor(look, CaptionMode::Embossed));
-  if (look == Look::Down)
-    PaintBevel(c.ShadowColor, c.HighlightColor, c.ShadowColor, c.HighlightColor, 1, true);
-  else
-    PaintBevel(c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, 1, true);
+  paintBevel({c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, true}, look == Look::Down, 1);
   frame(hDC(), 0, 0, ClientWidth_, ClientHeight_, c.DarkShadowColor);
   paintFocusUnlessDisabled(look);
 }
@@ -174,71 +192,36 @@ void ctlAButton::paintClassic(Look look) {
   const button::ColorSet& c = colors_;
   const int W = ClientWidth_, H = ClientHeight_;
   PaintCaption(captionModeFor(look, CaptionMode::Embossed));
-  const bool outlined = isDefault() && ShowFocusRect_;
-  switch (look) {
-    case Look::Up:
-      if (outlined) {
-        PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 1, true);
-        PaintFocusRect();
-        frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
-      } else {
-        PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 0, true);
-      }
-      break;
-    case Look::Down:
-      if (outlined) {
-        frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
-        frame(hDC(), 1, 1, W - 2, H - 2, c.ShadowColor);
-        PaintFocusRect();
-      } else {
-        PaintBevel(c.DarkShadowColor, c.HighlightColor, c.ShadowColor, c.LightColor, 0, true);
-      }
-      break;
-    case Look::Disabled:
-      PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 0, true);
-      break;
+  // The default button, with the focus rectangle shown, is outlined.
+  const bool outlined = isDefault() && ShowFocusRect_ && look != Look::Disabled;
+  if (!outlined) {
+    paintBevel(classicBevel(), look == Look::Down, 0);
+  } else if (look == Look::Up) {
+    paintBevel(classicBevel(), false, 1);
+    PaintFocusRect();
+    frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
+  } else {
+    frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
+    frame(hDC(), 1, 1, W - 2, H - 2, c.ShadowColor);
+    PaintFocusRect();
   }
 }
 
 void ctlAButton::paintSoftBevel(Look look) {
-  const button::ColorSet& c = colors_;
-  const COLORREF light = Off(c.LightColor, 8);
-  PaintCaption(captionModeFor(look, CaptionMode::Greyed));
-  if (look == Look::Down)
-    PaintBevel(c.ShadowColor, light, c.ShadowColor, light, 0, true);
-  else
-    PaintBevel(light, c.ShadowColor, light, c.ShadowColor, 0, true);
-  paintFocusUnlessDisabled(look);
+  const COLORREF light = Off(colors_.LightColor, 8), shadow = colors_.ShadowColor;
+  paintBevelStyle(look, CaptionMode::Greyed, {light, shadow, light, shadow, true}, BevelShown::Always);
 }
 
 void ctlAButton::paintThinBevel(Look look) {
-  const button::ColorSet& c = colors_;
-  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
-  if (look == Look::Down)
-    PaintBevel(c.ShadowColor, c.HighlightColor, 0, 0, 0, false);
-  else
-    PaintBevel(c.HighlightColor, c.ShadowColor, 0, 0, 0, false);
-  paintFocusUnlessDisabled(look);
+  paintBevelStyle(look, CaptionMode::Embossed, thinBevel(), BevelShown::Always);
 }
 
 void ctlAButton::paintHoverThinBevel(Look look) {
-  const button::ColorSet& c = colors_;
-  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
-  if (look == Look::Down)
-    PaintBevel(c.ShadowColor, c.HighlightColor, 0, 0, 0, false);
-  else if (look == Look::Up && PointerOver_)
-    PaintBevel(c.HighlightColor, c.ShadowColor, 0, 0, 0, false);
-  paintFocusUnlessDisabled(look);
+  paintBevelStyle(look, CaptionMode::Embossed, thinBevel(), BevelShown::UnderPointer);
 }
 
 void ctlAButton::paintHoverClassic(Look look) {
-  const button::ColorSet& c = colors_;
-  PaintCaption(captionModeFor(look, CaptionMode::Embossed));
-  if (look == Look::Down)
-    PaintBevel(c.DarkShadowColor, c.HighlightColor, c.ShadowColor, c.LightColor, 0, true);
-  else if (look == Look::Up && PointerOver_)
-    PaintBevel(c.HighlightColor, c.DarkShadowColor, c.LightColor, c.ShadowColor, 0, true);
-  paintFocusUnlessDisabled(look);
+  paintBevelStyle(look, CaptionMode::Embossed, classicBevel(), BevelShown::UnderPointer);
 }
 
 // --- The transparent, oval and gradient styles -----------------------------------------------
