@@ -6,7 +6,6 @@
 #include "platform/ProfileString.h"
 #include "platform/TempPath.h"
 
-#include <QFile>
 
 namespace mdlCommon {
 namespace {
@@ -58,10 +57,9 @@ QString FillPlaceholders(const QString& text, const QStringList& pairs) {
 
 QString ReadTextFile(const QString& path) {
   QString result;
-  QFile file(platform::nativePath(path));
-  if (!file.open(QIODevice::ReadOnly)) return result;
-  const QByteArray bytes = file.readAll();
-  file.close();
+  const std::optional<QByteArray> contents = platform::readWholeFile(path);
+  if (!contents) return result;
+  const QByteArray& bytes = *contents;
 
   const char* p = bytes.constData();
   const char* end = p + bytes.size();

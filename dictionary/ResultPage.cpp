@@ -4,7 +4,6 @@
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 
-#include <QFile>
 
 namespace Tavrel {
 namespace {
@@ -37,11 +36,8 @@ QString writeResultPage(const QString& word, const QString& page) {
   const QString folder = mdlCommon::GetTempFolder();
   if (folder.isEmpty()) return {};
   const QString path = mdlCommon::CombinePath(folder, resultPageName(word));
-  QFile file(platform::nativePath(path));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    file.write(platform::toAnsi(page + QStringLiteral("\r\n")));
-    file.close();
-  }
+  // A page that cannot be written leaves the browser to show what is at the path.
+  platform::writeWholeFile(path, platform::toAnsi(page + QStringLiteral("\r\n")));
   return path;
 }
 

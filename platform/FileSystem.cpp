@@ -38,4 +38,24 @@ bool entryExists(const QString& path) {
   return ::stat(QFile::encodeName(nativePath(path)).constData(), &info) == 0;
 }
 
+std::optional<QByteArray> readWholeFile(const QString& path) {
+  QFile file(nativePath(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(nativePath(path));
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes) {
+  if (entryExists(path)) {
+    const QString native = nativePath(path);
+    QFile::setPermissions(native, QFile::ReadOwner | QFile::WriteOwner);
+    if (!QFile::remove(native)) return false;
+  }
+  return writeWholeFile(path, bytes);
+}
+
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // The path with every backslash turned into "/".
@@ -22,5 +24,16 @@ QString userDataHome();
 // True when the file system has an entry at `path`: a file of any kind (hidden, read-only) or a
 // folder. Any failure, a missing parent folder among them, gives false.
 bool entryExists(const QString& path);
+
+// The whole contents of the file at `path`; nothing when it cannot be opened.
+std::optional<QByteArray> readWholeFile(const QString& path);
+
+// Makes `bytes` the whole contents of the file at `path`, created or emptied first. False when
+// the file cannot be opened or not all of it was written.
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// Puts a new file with `bytes` in place of whatever file is at `path`, a read-only one included.
+// False, with the old file possibly gone, when the old one cannot be removed or the new one written.
+bool replaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

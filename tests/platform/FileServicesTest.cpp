@@ -33,6 +33,24 @@ TEST(FileSystem, EntryExistsForFilesAndFoldersOnly) {
   EXPECT_FALSE(platform::entryExists(dir.file("Data") + QChar(0) + "x"));
 }
 
+TEST(FileSystem, WholeFilesAreReadWrittenAndReplaced) {
+  TempDir dir;
+  const QString readOnly = dir.write("ro.png", "old");
+  QFile::setPermissions(readOnly, QFile::ReadOwner);
+  EXPECT_EQ(platform::readWholeFile(dir.path() + "\\ro.png"), QByteArray("old"));
+  EXPECT_FALSE(platform::readWholeFile(dir.file("missing")).has_value());
+
+  EXPECT_TRUE(platform::replaceFile(readOnly, "new"));  // a read-only file is replaced too
+  EXPECT_EQ(platform::readWholeFile(readOnly), QByteArray("new"));
+  EXPECT_TRUE(platform::writeWholeFile(readOnly, "x"));  // emptied first
+  EXPECT_EQ(platform::readWholeFile(readOnly), QByteArray("x"));
+  EXPECT_TRUE(platform::replaceFile(dir.file("fresh"), "made"));
+  EXPECT_EQ(platform::readWholeFile(dir.file("fresh")), QByteArray("made"));
+
+  EXPECT_FALSE(platform::writeWholeFile(dir.file("NoSuchFolder/x"), "x"));
+  EXPECT_FALSE(platform::replaceFile(dir.file("NoSuchFolder/x"), "x"));
+}
+
 // Points $XDG_RUNTIME_DIR at a folder of the test for its lifetime.
 class RuntimeDir {
  public:
