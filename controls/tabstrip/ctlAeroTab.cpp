@@ -41,7 +41,9 @@ void ctlAeroTab::storeFlag(bool& field, bool value, const char* key) {
   notify(key);
 }
 
-void ctlAeroTab::setActiveTabBackEndColor(OLE_COLOR v) { storeColor(ActiveTabBackEndColor_, v, kActiveTabBackEndColor); }
+void ctlAeroTab::setActiveTabBackEndColor(OLE_COLOR v) {
+  storeColor(ActiveTabBackEndColor_, v, kActiveTabBackEndColor);
+}
 void ctlAeroTab::setActiveTabBackStartColor(OLE_COLOR v) {
   storeColor(ActiveTabBackStartColor_, v, kActiveTabBackStartColor);
 }

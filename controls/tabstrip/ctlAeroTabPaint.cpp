@@ -76,7 +76,8 @@ void ctlAeroTab::DrawTabs() {
   if (UseControlBox_) DrawControlBox(tabstrip::BoxLook::Normal, tabstrip::kEveryTab);
   // A redraw while the button holds a box down (the window's activation by that very click
   // comes after the press) keeps the box pressed.
-  if (UseControlBox_ && PressedBox_ >= 0 && PressedBox_ < int(Tabs_.size())) DrawControlBox(tabstrip::BoxLook::PressedOrDisabled, PressedBox_);
+  if (UseControlBox_ && PressedBox_ >= 0 && PressedBox_ < int(Tabs_.size()))
+    DrawControlBox(tabstrip::BoxLook::PressedOrDisabled, PressedBox_);
   invalidate();
 }
 

@@ -210,7 +210,8 @@ void UserControl::setFont(const FontSpec& font) {
 
 void UserControl::Cls() {
   const Bitmap& surface = dc_->target();
-  FillRect(dc_, {0, 0, surface.logicalWidth(), surface.logicalHeight()}, CreateSolidBrush(plainColorOrBlack(backColor_)));
+  FillRect(dc_, {0, 0, surface.logicalWidth(), surface.logicalHeight()},
+           CreateSolidBrush(plainColorOrBlack(backColor_)));
   MoveToEx(dc_, 0, 0);
   invalidate();
 }
