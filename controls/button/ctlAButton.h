@@ -175,7 +175,7 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
   enum class BevelShown { Always, UnderPointer };  // UnderPointer: up only while the pointer is over it
   Bevel classicBevel() const;
   Bevel thinBevel() const;
-  void paintBevel(const Bevel& bevel, bool pressed, int inset);
+  void drawBevel(const Bevel& bevel, bool pressed, int inset);
   void paintBevelStyle(Look look, button::CaptionMode disabledCaption, const Bevel& bevel, BevelShown shown);
   void paintOutlinedBevel(Look look);
   void paintClassic(Look look);
@@ -190,7 +190,7 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
   void paintGradient(Look look);
   void paintTransparent(Look look);
   void paintHoverClassic(Look look);
-  void paintOval(Look look);
+  void paintOvalStyle(Look look);
   void paintShaded(Look look);
   void paintShadedOutline();
   void setCornerPixels(platform::COLORREF colour);

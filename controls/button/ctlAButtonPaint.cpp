@@ -151,7 +151,7 @@ void ctlAButton::paintStyle(Look look) {
     case Style::Gradient: paintGradient(look); break;
     case Style::Transparent: paintTransparent(look); break;
     case Style::HoverClassic: paintHoverClassic(look); break;
-    case Style::Oval: paintOval(look); break;
+    case Style::Oval: paintOvalStyle(look); break;
     case Style::Shaded: paintShaded(look); break;
     case Style::PictureOnly: break;
   }
@@ -159,7 +159,7 @@ void ctlAButton::paintStyle(Look look) {
 
 // --- The bevel styles ---------------------------------------------------------------------------
 
-void ctlAButton::paintBevel(const Bevel& bevel, bool pressed, int inset) {
+void ctlAButton::drawBevel(const Bevel& bevel, bool pressed, int inset) {
   if (pressed)
     PaintBevel(bevel.outerDark, bevel.outerLight, bevel.innerDark, bevel.innerLight, inset, bevel.isDouble);
   else
@@ -176,14 +176,14 @@ ctlAButton::Bevel ctlAButton::thinBevel() const { return {colors_.HighlightColor
 void ctlAButton::paintBevelStyle(Look look, CaptionMode disabledCaption, const Bevel& bevel, BevelShown shown) {
   PaintCaption(captionModeFor(look, disabledCaption));
   const bool pressed = look == Look::Down;
-  if (pressed || shown == BevelShown::Always || (look == Look::Up && PointerOver_)) paintBevel(bevel, pressed, 0);
+  if (pressed || shown == BevelShown::Always || (look == Look::Up && PointerOver_)) drawBevel(bevel, pressed, 0);
   paintFocusUnlessDisabled(look);
 }
 
 void ctlAButton::paintOutlinedBevel(Look look) {
   const button::ColorSet& c = colors_;
   PaintCaption(captionModeFor(look, CaptionMode::Embossed));
-  paintBevel({c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, true}, look == Look::Down, 1);
+  drawBevel({c.HighlightColor, c.ShadowColor, c.HighlightColor, c.ShadowColor, true}, look == Look::Down, 1);
   frame(hDC(), 0, 0, ClientWidth_, ClientHeight_, c.DarkShadowColor);
   paintFocusUnlessDisabled(look);
 }
@@ -195,9 +195,9 @@ void ctlAButton::paintClassic(Look look) {
   // The default button, with the focus rectangle shown, is outlined.
   const bool outlined = isDefault() && ShowFocusRect_ && look != Look::Disabled;
   if (!outlined) {
-    paintBevel(classicBevel(), look == Look::Down, 0);
+    drawBevel(classicBevel(), look == Look::Down, 0);
   } else if (look == Look::Up) {
-    paintBevel(classicBevel(), false, 1);
+    drawBevel(classicBevel(), false, 1);
     PaintFocusRect();
     frame(hDC(), 0, 0, W, H, c.DarkShadowColor);
   } else {
@@ -232,7 +232,7 @@ void ctlAButton::paintTransparent(Look look) {
   paintFocusUnlessDisabled(look);
 }
 
-void ctlAButton::paintOval(Look look) {
+void ctlAButton::paintOvalStyle(Look look) {
   const button::ColorSet& c = colors_;
   if (look == Look::Up) PaintOval(PointerOver_ ? c.ShadowColor : c.FaceColor, c.FaceColor);
   if (look == Look::Down) PaintOval(c.DarkShadowColor, Off(c.FaceColor, -32));
