@@ -1,6 +1,8 @@
 #include "imaging/PngDecoder.h"
 
 #include "imaging/Inflate.h"
+#include "imaging/PngFormat.h"
+#include "imaging/mdlParsers.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/ImageLimits.h"
 
@@ -16,13 +18,12 @@
 namespace imaging {
 namespace {
 
-constexpr std::uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+using mdlParsers::readBe32;
+using png::ColorType;
+using png::FilterType;
+
 // Deflate cannot expand data by more than this factor; a larger expected size cannot be filled.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
-
-std::uint32_t be32(const std::uint8_t* p) {
-  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
 
 // c × a / 255 in integer division, for every channel and alpha.
 const std::array<std::array<std::uint8_t, 256>, 256>& premultiplyTable() {
@@ -48,11 +49,16 @@ constexpr bool premultipliedIsExact() {
 }
 static_assert(premultipliedIsExact());
 
+// Truecolour and the two alpha types: several samples a pixel, which exist at 8 and 16 bits only.
+bool hasSeveralSamples(ColorType type) {
+  return type == ColorType::Truecolor || type == ColorType::GreyscaleAlpha || type == ColorType::TruecolorAlpha;
+}
+
 struct Header {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   int depth = 0;
-  int colorType = 0;
+  ColorType colorType = ColorType::Greyscale;
   int interlace = 0;
   int channels = 0;
 
@@ -86,21 +92,22 @@ std::uint64_t expectedSize(const Header& h) {
 
 bool parseHeader(const std::uint8_t* d, std::uint32_t len, Header& h) {
   if (len < 13) return false;
-  h.width = be32(d);
-  h.height = be32(d + 4);
+  h.width = readBe32(d);
+  h.height = readBe32(d + 4);
   h.depth = d[8];
-  h.colorType = d[9];
+  const int type = d[9];
   h.interlace = d[12];
-  static constexpr int channelsOf[7] = {1, 0, 3, 1, 2, 0, 4};
+  static constexpr int channelsOf[7] = {1, 0, 3, 1, 2, 0, 4};  // by colour type; 0 for none
   if (h.width == 0 || h.height == 0 || h.width > 0x7FFFFFFF || h.height > 0x7FFFFFFF) return false;
   if (h.depth != 1 && h.depth != 2 && h.depth != 4 && h.depth != 8 && h.depth != 16) return false;
-  if (h.colorType > 6 || channelsOf[h.colorType] == 0) return false;
+  if (type > 6 || channelsOf[type] == 0) return false;
+  h.colorType = ColorType(type);
   // Truecolour and alpha types exist only at 8 and 16 bits and palettes up to 8; other pairs
   // would make the rows shorter than the pixels read from them.
-  if ((h.colorType == 2 || h.colorType == 4 || h.colorType == 6) && h.depth < 8) return false;
-  if (h.colorType == 3 && h.depth > 8) return false;
+  if (hasSeveralSamples(h.colorType) && h.depth < 8) return false;
+  if (h.colorType == ColorType::IndexedColor && h.depth > 8) return false;
   if (d[10] != 0 || d[11] != 0 || h.interlace > 1) return false;
-  h.channels = channelsOf[h.colorType];
+  h.channels = channelsOf[type];
   return imageSizeAllowed(h.width, h.height);
 }
 
@@ -120,11 +127,11 @@ bool readChunks(const std::uint8_t* data, std::size_t size, Image& img) {
   std::size_t pos = 8;
   bool haveHeader = false;
   while (size - pos >= 12) {
-    const std::uint32_t len = be32(data + pos);
+    const std::uint32_t len = readBe32(data + pos);
     if (len > size - pos - 12) return false;
     const std::uint8_t* type = data + pos + 4;
     const std::uint8_t* body = data + pos + 8;
-    const std::uint32_t stored = be32(body + len);
+    const std::uint32_t stored = readBe32(body + len);
     const bool crcOk = stored == 0 || stored == std::uint32_t(crc32(crc32(0, nullptr, 0), type, len + 4));
     pos += std::size_t(len) + 12;
     if (std::memcmp(type, "IEND", 4) == 0) break;
@@ -133,18 +140,19 @@ bool readChunks(const std::uint8_t* data, std::size_t size, Image& img) {
       if (!crcOk || !parseHeader(body, len, img.header)) return false;
       haveHeader = true;
     } else if (std::memcmp(type, "PLTE", 4) == 0) {
-      if (!haveHeader || img.header.colorType == 0 || img.header.colorType == 4) continue;
+      const ColorType ct = img.header.colorType;
+      if (!haveHeader || ct == ColorType::Greyscale || ct == ColorType::GreyscaleAlpha) continue;
       if (!crcOk || len % 3 != 0) return false;
       img.palette.assign(body, body + len);
     } else if (std::memcmp(type, "tRNS", 4) == 0) {
-      const int ct = img.header.colorType;
-      if (!haveHeader || ct == 4 || ct == 6 || !crcOk) continue;
+      const ColorType ct = img.header.colorType;
+      if (!haveHeader || ct == ColorType::GreyscaleAlpha || ct == ColorType::TruecolorAlpha || !crcOk) continue;
       const bool wide = img.header.depth == 16;
-      if (ct == 3) {
+      if (ct == ColorType::IndexedColor) {
         img.trnsAlpha.assign(body, body + len);
-      } else if (ct == 0 && len >= 2) {
+      } else if (ct == ColorType::Greyscale && len >= 2) {
         img.keyGrey = wide ? body[0] : body[1];
-      } else if (ct == 2 && len >= 6) {
+      } else if (ct == ColorType::Truecolor && len >= 6) {
         img.keyR = wide ? body[0] : body[1];
         img.keyG = wide ? body[2] : body[3];
         img.keyB = wide ? body[4] : body[5];
@@ -254,19 +262,19 @@ void paethPixels(std::uint8_t* row, const std::uint8_t* prev, std::size_t n) {
 // of a pass). False for an unknown filter type.
 bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, std::size_t n, std::size_t step) {
   const std::size_t lead = std::min(step, n);  // the first pixel has no left neighbour
-  switch (filter) {
-    case 0: return true;
-    case 1:
+  switch (FilterType(filter)) {
+    case FilterType::None: return true;
+    case FilterType::Sub:
       for (std::size_t i = step; i < n; ++i) row[i] = std::uint8_t(row[i] + row[i - step]);
       return true;
-    case 2:
+    case FilterType::Up:
       for (std::size_t i = 0; i < n; ++i) row[i] = std::uint8_t(row[i] + prev[i]);
       return true;
-    case 3:
+    case FilterType::Average:
       for (std::size_t i = 0; i < lead; ++i) row[i] = std::uint8_t(row[i] + (prev[i] >> 1));
       for (std::size_t i = step; i < n; ++i) row[i] = std::uint8_t(row[i] + ((row[i - step] + prev[i]) >> 1));
       return true;
-    case 4:
+    case FilterType::Paeth:
       for (std::size_t i = 0; i < lead; ++i) row[i] = std::uint8_t(row[i] + prev[i]);
       if (step == 4) {
         paethPixels<4>(row, prev, n);  // RGBA: the four bytes of a pixel are independent
@@ -283,11 +291,11 @@ bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, 
 class RowConverter {
  public:
   RowConverter(const Image& img) : img_(img), h_(img.header), pm_(premultiplyTable()) {
-    if (h_.colorType == 0 && h_.depth <= 8) {
+    if (h_.colorType == ColorType::Greyscale && h_.depth <= 8) {
       const int step = 255 / ((1 << h_.depth) - 1);
       for (int i = 0; i < (1 << h_.depth); ++i) ramp_[std::size_t(i)] = std::uint8_t(i * step);
     }
-    if (h_.colorType == 3) buildPaletteLookup();
+    if (h_.colorType == ColorType::IndexedColor) buildPaletteLookup();
   }
 
   // Writes `columns` pixels of one unfiltered row to `out`, every `dx` pixels; every pixel is
@@ -295,7 +303,7 @@ class RowConverter {
   void convert(const std::uint8_t* in, std::uint64_t columns, std::uint32_t* out, int dx) const {
     const std::uint64_t step = std::uint64_t(dx);
     switch (h_.colorType) {
-      case 3:  // through a lookup of finished pixel values
+      case ColorType::IndexedColor:  // through a lookup of finished pixel values
         if (h_.depth == 8 && step == 1) {
           for (std::uint64_t i = 0; i < columns; ++i) out[i] = lookup_[in[i]];
         } else if (h_.depth == 8) {
@@ -304,14 +312,14 @@ class RowConverter {
           for (std::uint64_t i = 0; i < columns; ++i) out[i * step] = lookup_[std::size_t(sample(in, i))];
         }
         return;
-      case 0:
+      case ColorType::Greyscale:
         for (std::uint64_t i = 0; i < columns; ++i) {
           const int s = sample(in, i);
           const std::uint32_t grey = h_.depth == 16 ? std::uint32_t(s) : ramp_[std::size_t(s)];
           out[i * step] = pixel(grey, grey, grey, img_.keyGrey == s ? 0 : 255);
         }
         return;
-      case 2: {
+      case ColorType::Truecolor: {
         const int wide = h_.depth == 16 ? 2 : 1;
         for (std::uint64_t i = 0; i < columns; ++i) {
           const std::uint8_t* p = in + i * 3 * std::uint64_t(wide);
@@ -320,7 +328,7 @@ class RowConverter {
         }
         return;
       }
-      case 4: {
+      case ColorType::GreyscaleAlpha: {
         const int wide = h_.depth == 16 ? 2 : 1;
         for (std::uint64_t i = 0; i < columns; ++i) {
           const std::uint8_t* p = in + i * 2 * std::uint64_t(wide);
@@ -328,7 +336,7 @@ class RowConverter {
         }
         return;
       }
-      default: {
+      case ColorType::TruecolorAlpha: {
         const int wide = h_.depth == 16 ? 2 : 1;
         if (wide == 1 && step == 1) {  // the common case, free of strides, lookups and branches
           for (std::uint64_t i = 0; i < columns; ++i, in += 4) {
@@ -462,7 +470,7 @@ Outcome decodeWithBuiltInInflater(const Image& img, std::uint64_t expected, RowD
 }  // namespace
 
 bool hasPngSignature(const std::uint8_t* data, std::size_t size) {
-  return size >= 8 && std::memcmp(data, kSignature, 8) == 0;
+  return png::startsWithSignature(data, size);
 }
 
 void decodePng(const std::uint8_t* data, std::size_t size, cls32bppDIB& dib, bool useZlib) {
@@ -484,9 +492,9 @@ void decodePng(const std::uint8_t* data, std::size_t size, cls32bppDIB& dib, boo
     dib.DestroyDIB();
     return;
   }
-  const int ct = img.header.colorType;
-  dib.setAlpha(ct == 2 || ct == 4 || ct == 6 || img.haveTrns);
-  dib.setImageType(10);
+  // These images count as having alpha, as does any whose tRNS chunk was kept.
+  dib.setAlpha(hasSeveralSamples(img.header.colorType) || img.haveTrns);
+  dib.setImageType(imaging::ImageKind::Png);
 }
 
 }  // namespace imaging

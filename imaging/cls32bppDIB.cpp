@@ -11,7 +11,6 @@
 #include "platform/drawing/DibBits.h"
 #include "platform/drawing/Picture.h"
 
-#include <QFile>
 
 #include <cmath>
 #include <cstring>
@@ -20,12 +19,6 @@ using namespace platform;
 
 namespace {
 constexpr int kMinimumImageBytes = 57;  // smaller data cannot hold any image the kit reads
-
-QByteArray readWholeFile(const QString& path, bool& ok) {
-  QFile file(nativePath(path));
-  ok = file.open(QIODevice::ReadOnly);
-  return ok ? file.readAll() : QByteArray();
-}
 }  // namespace
 
 cls32bppDIB::cls32bppDIB() = default;
@@ -167,7 +160,7 @@ void cls32bppDIB::CopyImageTo(cls32bppDIB* cDIBclass, bool CopyOriginalFormat) c
   if (!cDIBclass->InitializeDIB(Width_, Height_)) return;
   std::memcpy(cDIBclass->BitsPointer(), BitsPointer_, handle_->byteCount());
   cDIBclass->setAlpha(Alpha_);
-  cDIBclass->setImageType(ImageType_);
+  cDIBclass->setImageType(imaging::ImageKind(ImageType_));
   if (CopyOriginalFormat && !SourceBytes_.isEmpty()) cDIBclass->setSourceBytes(SourceBytes_);
 }
 
@@ -213,21 +206,11 @@ bool cls32bppDIB::SaveToStream(QByteArray& outStream) const {
 
 bool cls32bppDIB::SaveToFile(const QString& Filename, bool PromptOverwrite) const {
   if (!handle_ || Filename.isEmpty()) return false;
-  const QString path = nativePath(Filename);
-  if (entryExists(Filename)) {
-    if (PromptOverwrite &&
-        MsgBox(QStringLiteral("Overwrite current file?"), vbYesNo + vbQuestion + vbDefaultButton2,
-               QStringLiteral("Overwrite Confirmation")) == vbNo)
-      return false;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!QFile::remove(path)) return false;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = bmpFileBytes();
-  const bool ok = file.write(bytes) == bytes.size();
-  file.close();
-  return ok;
+  if (PromptOverwrite && entryExists(Filename) &&
+      MsgBox(QStringLiteral("Overwrite current file?"), vbYesNo + vbQuestion + vbDefaultButton2,
+             QStringLiteral("Overwrite Confirmation")) == vbNo)
+    return false;
+  return replaceFile(Filename, bmpFileBytes());
 }
 
 bool cls32bppDIB::ParseImageSource(const QByteArray& bytes, int offset, int length, int iconCx, int iconCy) {
@@ -244,11 +227,10 @@ bool cls32bppDIB::ParseImageSource(const QByteArray& bytes, int offset, int leng
 
 bool cls32bppDIB::LoadPicture_File(const QString& Filename, int iconCx, int iconCy, bool SaveFormat) {
   if (!entryExists(Filename)) return false;
-  bool ok = false;
-  const QByteArray bytes = readWholeFile(Filename, ok);
-  if (!ok || bytes.size() < kMinimumImageBytes) return false;
-  if (!ParseImageSource(bytes, 0, int(bytes.size()), iconCx, iconCy)) return false;
-  if (SaveFormat) SourceBytes_ = bytes;
+  const std::optional<QByteArray> bytes = readWholeFile(Filename);
+  if (!bytes || bytes->size() < kMinimumImageBytes) return false;
+  if (!ParseImageSource(*bytes, 0, int(bytes->size()), iconCx, iconCy)) return false;
+  if (SaveFormat) SourceBytes_ = *bytes;
   return true;
 }
 

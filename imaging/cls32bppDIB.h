@@ -1,6 +1,7 @@
 #pragma once
 // One image as a 32-bit premultiplied blue-green-red-alpha bitmap, bottom row first, filled by the
 // format readers and drawn with opacity.
+#include "imaging/ImageKind.h"
 #include "platform/drawing/GdiTypes.h"
 
 #include <QByteArray>
@@ -22,14 +23,14 @@ class cls32bppDIB {
   int Height() const { return Height_; }
   int ScanWidth() const { return Width_ * 4; }
   bool Alpha() const { return Alpha_; }
-  int ImageType() const { return ImageType_; }
+  int ImageType() const { return ImageType_; }  // an imaging::ImageKind
   bool ManageOwnDC() const { return ManageOwnDC_; }
   void setManageOwnDC(bool bManage);
   bool isWin95Alpha() const { return SystemClass_ == 1 && Alpha_; }
 
   // Set by the format readers of the kit only.
   void setAlpha(bool alpha) { Alpha_ = alpha; }
-  void setImageType(int type) { ImageType_ = type; }
+  void setImageType(imaging::ImageKind type) { ImageType_ = int(type); }
   void setSourceBytes(const QByteArray& bytes) { SourceBytes_ = bytes; }
 
   bool LoadPicture_File(const QString& Filename, int iconCx = 0, int iconCy = 0, bool SaveFormat = false);

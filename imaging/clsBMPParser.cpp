@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+using imaging::ImageKind;
 using mdlParsers::ByteWindow;
 
 void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
@@ -28,16 +29,16 @@ void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
     }
   }
   if (zeros == count) {
-    cHost.setImageType(1);
+    cHost.setImageType(ImageKind::Bitmap);
     cHost.setAlpha(false);
     return;
   }
   cHost.setAlpha(true);
   if (state == 0) {
-    cHost.setImageType(7);
+    cHost.setImageType(ImageKind::PremultipliedBitmap);
     return;
   }
-  cHost.setImageType(6);
+  cHost.setImageType(ImageKind::StraightAlphaBitmap);
   for (std::int64_t i = 0; i < count; ++i) {
     std::uint8_t* p = px + 4 * i;
     const int a = p[3];
@@ -117,7 +118,7 @@ bool clsBMPParser::ConvertstdPicTo32bpp(const platform::HPICTURE& stdPic, cls32b
   if (bitCount == 32) {
     AnalyseAlpha(cHost);
   } else {
-    cHost.setImageType(1);
+    cHost.setImageType(ImageKind::Bitmap);
     cHost.setAlpha(false);
   }
   return true;

@@ -147,6 +147,6 @@ bool clsGIFParser::LoadStream(const QByteArray& inStream, cls32bppDIB& cHost, in
     }
     cHost.setAlpha(true);
   }
-  cHost.setImageType(9);
+  cHost.setImageType(imaging::ImageKind::Gif);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "imaging/clsICOParser.h"
 
 #include "imaging/cls32bppDIB.h"
+#include "imaging/PngFormat.h"
 #include "imaging/clsPNGParser.h"
 #include "imaging/mdlParsers.h"
 #include "platform/drawing/DibBits.h"
@@ -10,12 +11,11 @@
 #include <cstdlib>
 #include <vector>
 
+using imaging::ImageKind;
 using mdlParsers::ByteWindow;
 using mdlParsers::RowByteSize;
 
 namespace {
-
-constexpr std::uint8_t kPngSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 
 struct Entry {
   int width = 0;   // 1 to 256
@@ -48,7 +48,7 @@ bool readEntries(QByteArray& bytes, const ByteWindow& w, int count, std::vector<
     entry.offset = *w.u32(e + 12);
     if (!w.has(entry.offset, entry.size)) return false;
     const std::uint8_t* data = w.data() + entry.offset;
-    if (entry.size >= 26 && std::memcmp(data, kPngSignature, 8) == 0 && std::memcmp(data + 12, "IHDR", 4) == 0) {
+    if (entry.size >= 26 && imaging::png::startsWithSignature(data, std::size_t(entry.size)) && std::memcmp(data + 12, "IHDR", 4) == 0) {
       entry.png = true;
       const std::uint32_t pw = mdlParsers::SwapByteOrder(*w.u32(entry.offset + 16));
       const std::uint32_t ph = mdlParsers::SwapByteOrder(*w.u32(entry.offset + 20));
@@ -183,7 +183,7 @@ bool clsICOParser::LoadStream(QByteArray& inStream, int desiredWidth, int desire
   cHost.DestroyDIB();
   if (e.png) {
     clsPNGParser().LoadStream(inStream, cHost, int(view.offset() + e.offset), int(e.size));
-    if (cHost.handle()) cHost.setImageType(11);
+    if (cHost.handle()) cHost.setImageType(ImageKind::PngIconOrCursor);
     return true;
   }
   if (!cHost.InitializeDIB(e.width, e.height)) return true;
@@ -212,12 +212,12 @@ bool clsICOParser::LoadStream(QByteArray& inStream, int desiredWidth, int desire
       }
     }
     cHost.setAlpha(true);
-    cHost.setImageType(isIcon ? 8 : 12);
+    cHost.setImageType(isIcon ? ImageKind::AlphaIcon : ImageKind::AlphaCursor);
   } else {
     const std::int64_t maskRow = RowByteSize(1, e.width);
     const std::int64_t maskBytes = maskRow * e.height;
     if (maskBytes <= e.size) applyMask(data + e.size - maskBytes, maskRow, cHost);
-    cHost.setImageType(isIcon ? 3 : 5);
+    cHost.setImageType(isIcon ? ImageKind::MaskedIcon : ImageKind::MaskedCursor);
   }
   return true;
 }
@@ -254,6 +254,6 @@ bool clsICOParser::ConvertstdPicTo32bpp(const platform::HPICTURE& stdPic, cls32b
   if (platform::GetDIBits(nullptr, info.hbmMask, firstScan, unsigned(height), maskBits, whole,
                           platform::DIB_RGB_COLORS) == height)
     applyMask(maskBits.data(), maskRow, cHost);
-  cHost.setImageType(info.fIcon ? 3 : 5);
+  cHost.setImageType(info.fIcon ? ImageKind::MaskedIcon : ImageKind::MaskedCursor);
   return true;
 }

@@ -1,19 +1,18 @@
 #include "imaging/clsPNGParser.h"
 
 #include "imaging/PngDecoder.h"
+#include "imaging/PngFormat.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/mdlParsers.h"
 #include "platform/FileSystem.h"
 
-#include <QFile>
 
 #include <zlib.h>
 
 namespace {
 
-void appendBe32(QByteArray& out, std::uint32_t v) {
-  out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-}
+using mdlParsers::appendBe32;
+using imaging::png::ColorType;
 
 void appendChunk(QByteArray& out, const char* type, const QByteArray& body) {
   appendBe32(out, std::uint32_t(body.size()));
@@ -23,14 +22,14 @@ void appendChunk(QByteArray& out, const char* type, const QByteArray& body) {
   appendBe32(out, std::uint32_t(crc32(crc32(0, nullptr, 0), typed, uInt(body.size() + 4))));
 }
 
-// Filter type 0 rows, top row first, with straight (unpremultiplied) colours.
+// Rows of filter type None, top row first, with straight (unpremultiplied) colours.
 QByteArray rawRows(const cls32bppDIB& dib) {
   const bool alpha = dib.Alpha();
   const int channels = alpha ? 4 : 3;
   QByteArray raw;
   raw.reserve(qsizetype(dib.Height()) * (qsizetype(dib.Width()) * channels + 1));
   for (int y = 0; y < dib.Height(); ++y) {
-    raw.append('\0');
+    raw.append(char(imaging::png::FilterType::None));
     const std::uint8_t* px = dib.BitsPointer() + std::size_t(dib.Height() - 1 - y) * std::size_t(dib.ScanWidth());
     for (int x = 0; x < dib.Width(); ++x, px += 4) {
       const int a = px[3];
@@ -53,8 +52,9 @@ QByteArray encodePng(const cls32bppDIB& dib) {
   QByteArray header;
   appendBe32(header, std::uint32_t(dib.Width()));
   appendBe32(header, std::uint32_t(dib.Height()));
-  header.append(char(8)).append(char(dib.Alpha() ? 6 : 2)).append(3, '\0');
-  QByteArray out("\x89PNG\r\n\x1a\n", 8);
+  const ColorType type = dib.Alpha() ? ColorType::TruecolorAlpha : ColorType::Truecolor;
+  header.append(char(8)).append(char(type)).append(3, '\0');  // 8 bits, no interlace
+  QByteArray out(reinterpret_cast<const char*>(imaging::png::kSignature), sizeof imaging::png::kSignature);
   appendChunk(out, "IHDR", header);
   appendChunk(out, "IDAT", packed);
   appendChunk(out, "IEND", {});
@@ -64,9 +64,8 @@ QByteArray encodePng(const cls32bppDIB& dib) {
 }  // namespace
 
 bool clsPNGParser::LoadFile(const QString& Filename, cls32bppDIB& dibClass) {
-  QFile file(platform::nativePath(Filename));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return LoadStream(file.readAll(), dibClass);
+  const std::optional<QByteArray> bytes = platform::readWholeFile(Filename);
+  return bytes && LoadStream(*bytes, dibClass);
 }
 
 bool clsPNGParser::LoadStream(const QByteArray& Stream, cls32bppDIB& dibClass, int streamOffset, int streamLength) {
@@ -84,11 +83,5 @@ bool clsPNGParser::SaveTo(const QString& Filename, QByteArray& outStream, const 
     outStream = png;
     return true;
   }
-  const QString path = platform::nativePath(Filename);
-  if (platform::entryExists(Filename)) {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!QFile::remove(path)) return false;
-  }
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
+  return platform::replaceFile(Filename, png);
 }

@@ -28,10 +28,6 @@ std::optional<std::uint32_t> ByteWindow::u32(std::int64_t at) const {
   return std::uint32_t(data_[at]) | (std::uint32_t(data_[at + 1]) << 8) | (std::uint32_t(data_[at + 2]) << 16) |
          (std::uint32_t(data_[at + 3]) << 24);
 }
-std::optional<std::uint32_t> ByteWindow::u32be(std::int64_t at) const {
-  const auto v = u32(at);
-  return v ? std::optional<std::uint32_t>(SwapByteOrder(*v)) : std::nullopt;
-}
 
 bool IsByteArrayEmpty(const QByteArray& bytes) { return bytes.isEmpty(); }
 
@@ -43,6 +39,14 @@ std::int64_t RowByteSize(int bitsPerPixel, int width) {
 
 std::uint32_t SwapByteOrder(std::uint32_t value) {
   return (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
+}
+
+std::uint32_t readBe32(const std::uint8_t* p) {
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+void appendBe32(QByteArray& out, std::uint32_t value) {
+  out.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
 }
 
 platform::HPICTURE PictureFromBytes(const QByteArray& bytes, std::int64_t offset, std::int64_t length) {

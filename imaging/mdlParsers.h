@@ -24,7 +24,6 @@ class ByteWindow {
   std::optional<std::uint32_t> u8(std::int64_t at) const;
   std::optional<std::uint32_t> u16(std::int64_t at) const;
   std::optional<std::uint32_t> u32(std::int64_t at) const;
-  std::optional<std::uint32_t> u32be(std::int64_t at) const;
   std::int64_t offset() const { return offset_; }
 
  private:
@@ -38,6 +37,9 @@ bool IsByteArrayEmpty(const QByteArray& bytes);
 // -1 when that does not fit in 32 bits.
 std::int64_t RowByteSize(int bitsPerPixel, int width);
 std::uint32_t SwapByteOrder(std::uint32_t value);
+// A big-endian 32-bit field at `p` (four bytes the caller has checked), and one appended to `out`.
+std::uint32_t readBe32(const std::uint8_t* p);
+void appendBe32(QByteArray& out, std::uint32_t value);
 // The platform picture loader over `length` bytes from `offset`, within the kit's size limit.
 platform::HPICTURE PictureFromBytes(const QByteArray& bytes, std::int64_t offset, std::int64_t length);
 

@@ -97,7 +97,7 @@ TEST(Dib, CopyAndOwnDcAndFileSaving) {
   ASSERT_TRUE(dib.InitializeDIB(2, 1));
   fill(dib, 0xFF010203u);
   dib.setAlpha(true);
-  dib.setImageType(7);
+  dib.setImageType(imaging::ImageKind::PremultipliedBitmap);
   cls32bppDIB copy;
   dib.CopyImageTo(&copy);
   EXPECT_EQ(copy.Width(), 2);
