@@ -3,6 +3,7 @@
 #   FOLDER       the layer's folder below ROOT
 #   MAY_INCLUDE  the folders below ROOT whose headers the layer may include, "|"-separated
 #   QT_FORBIDDEN header folders of Qt modules the layer may not use, "|"-separated (may be empty)
+#   FORBIDDEN    further headers the layer may not include, "|"-separated (may be empty)
 #   STAMP        the file written when every include is allowed
 # A quoted include of a project header ("platform/...", "dictionary/...") must lie in one of the
 # allowed folders; an angle-bracket include must not name a header of a forbidden Qt module.
@@ -10,6 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" may_include "${MAY_INCLUDE}")
 string(REPLACE "|" ";" qt_forbidden "${QT_FORBIDDEN}")
+string(REPLACE "|" ";" forbidden "${FORBIDDEN}")
 file(GLOB project_folders LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/*")
 file(GLOB_RECURSE files "${ROOT}/${FOLDER}/*.h" "${ROOT}/${FOLDER}/*.cpp")
 
@@ -36,6 +38,8 @@ foreach(file IN LISTS files)
       if(NOT allowed)
         string(APPEND problems "\n  ${shown}: includes \"${header}\" from a layer it may not use")
       endif()
+    elseif(header IN_LIST forbidden)
+      string(APPEND problems "\n  ${shown}: includes <${header}>, which only platform/ may use")
     else()
       foreach(dir IN LISTS qt_forbidden)
         get_filename_component(module "${dir}" NAME)
