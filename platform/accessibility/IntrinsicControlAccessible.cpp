@@ -163,8 +163,8 @@ void announceRowAdded(QWidget* list, int row) {
   QTimer::singleShot(0, list, [view = QPointer<QWidget>(list), row] {
     if (!view) return;
     if (auto* tree = qobject_cast<QTreeView*>(view.data())) tree->doItemsLayout();
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view.data());
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(view.data());
+    QAccessibleTableInterface* table = listInterface ? listInterface->tableInterface() : nullptr;
     if (!table || row >= table->rowCount()) return;
     if (QAccessibleInterface* cell = table->cellAt(row, 0)) {
       QAccessibleEvent created(cell, QAccessible::ObjectCreated);

@@ -79,13 +79,13 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   }
   QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
   void doAction(const QString& name) override {
-    const auto d = describeHost(host_.data());
-    if (!d || !d->press) return;
+    const auto described = describeHost(host_.data());
+    if (!described || !described->press) return;
     if (name == pressAction()) {
-      d->press(index_);
+      described->press(index_);
     } else if (name == setFocusAction() && state().focusable) {
       // Focusing a tab focuses the strip on it: the strip's focus is always on its selected tab.
-      d->press(index_);
+      described->press(index_);
       if (host_) host_->setFocus(Qt::OtherFocusReason);
     }
   }
@@ -97,9 +97,9 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
  private:
   std::optional<Item> item() const {
-    const auto d = describeHost(host_.data());
-    if (!d || index_ >= static_cast<int>(d->items.size())) return std::nullopt;
-    return d->items[static_cast<std::size_t>(index_)];
+    const auto described = describeHost(host_.data());
+    if (!described || index_ >= static_cast<int>(described->items.size())) return std::nullopt;
+    return described->items[static_cast<std::size_t>(index_)];
   }
 
   QPointer<UserControl::Host> host_;
@@ -116,25 +116,25 @@ UserControlAccessible::~UserControlAccessible() {
 }
 
 int UserControlAccessible::itemCount() const {
-  const auto d = describeHost(host_.data());
-  return d ? static_cast<int>(d->items.size()) : 0;
+  const auto described = describeHost(host_.data());
+  return described ? static_cast<int>(described->items.size()) : 0;
 }
 
 QAccessible::Role UserControlAccessible::role() const {
-  const auto d = describeHost(host_.data());
-  return d ? qtRole(d->role) : QAccessibleWidget::role();
+  const auto described = describeHost(host_.data());
+  return described ? qtRole(described->role) : QAccessibleWidget::role();
 }
 
 QString UserControlAccessible::text(QAccessible::Text t) const {
-  const auto d = describeHost(host_.data());
-  if (d && t == QAccessible::Name) return d->name;
+  const auto described = describeHost(host_.data());
+  if (described && t == QAccessible::Name) return described->name;
   return QAccessibleWidget::text(t);
 }
 
 QAccessible::State UserControlAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();
-  if (const auto d = describeHost(host_.data())) {
-    const QAccessible::State own = qtState(d->state, d->role);
+  if (const auto described = describeHost(host_.data())) {
+    const QAccessible::State own = qtState(described->state, described->role);
     s.disabled = own.disabled;
     s.focusable = own.focusable;
     s.checkable = own.checkable;
@@ -175,15 +175,15 @@ QAccessibleInterface* UserControlAccessible::childAt(int x, int y) const {
 }
 
 QStringList UserControlAccessible::actionNames() const {
-  const auto d = describeHost(host_.data());
-  if (!d || !d->press) return QAccessibleWidget::actionNames();
+  const auto described = describeHost(host_.data());
+  if (!described || !described->press) return QAccessibleWidget::actionNames();
   return {pressAction(), setFocusAction()};
 }
 
 void UserControlAccessible::doAction(const QString& actionName) {
-  const auto d = describeHost(host_.data());
-  if (d && d->press && actionName == pressAction()) {
-    if (d->state.enabled) d->press(-1);
+  const auto described = describeHost(host_.data());
+  if (described && described->press && actionName == pressAction()) {
+    if (described->state.enabled) described->press(-1);
     return;
   }
   if (actionName == setFocusAction()) {
@@ -194,9 +194,10 @@ void UserControlAccessible::doAction(const QString& actionName) {
 }
 
 QStringList UserControlAccessible::keyBindingsForAction(const QString& actionName) const {
-  const auto d = describeHost(host_.data());
-  if (!d || actionName != pressAction() || d->keyBinding.isEmpty()) return QAccessibleWidget::keyBindingsForAction(actionName);
-  return {d->keyBinding};
+  const auto described = describeHost(host_.data());
+  if (!described || actionName != pressAction() || described->keyBinding.isEmpty())
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+  return {described->keyBinding};
 }
 
 void announceSelectionMove(UserControl& control, int from, int to) {
