@@ -85,9 +85,11 @@ TEST(ButtonColors, SchemesThreeAndFourAndSystem) {
   in.parentBack = RGB(200, 200, 200);
   EXPECT_EQ(ComputeColorSet(in, previous).FaceColor, RGB(200, 200, 200));
 
-  // Any unknown scheme is the system's; the soft face of style 3 is proportional in blue.
+  // Any unknown scheme is the system's: the grey face rgb(192, 192, 192), and a soft face 48
+  // lighter in every channel (blue by 48 × 192 / 192 for style 3).
   in.ColorScheme = 9;
   in.ButtonType = 3;
   const ColorSet system = ComputeColorSet(in, {});
-  EXPECT_EQ(system.SoftFaceColor, OffsetColor(system.FaceColor, 48, true, false));
+  EXPECT_EQ(system.FaceColor, RGB(192, 192, 192));
+  EXPECT_EQ(system.SoftFaceColor, RGB(240, 240, 240));
 }
