@@ -5,7 +5,6 @@
 #include "support/TempDir.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -13,18 +12,9 @@
 namespace suite::test {
 namespace {
 
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Every file below `folder`, relative to it, sorted.
 QStringList filesBelow(const QString& folder) {
-  QStringList files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
-  files.sort();
-  return files;
+  return entriesBelow(folder, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 TEST(InfFileTest, ReadsSectionsKeysAndValuesAsInfFilesWriteThem) {

@@ -4,7 +4,6 @@
 #include "support/TempDir.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -13,18 +12,11 @@ namespace {
 
 using suite::test::TempDir;
 
-QByteArray contentOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using suite::test::contentOf;
 
 // Every entry below `folder` (files, hidden ones among them, and folders), relative to it, sorted.
 QStringList entriesBelow(const QString& folder) {
-  QStringList entries;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) entries << QDir(folder).relativeFilePath(it.next());
-  entries.sort();
-  return entries;
+  return suite::test::entriesBelow(folder, QDir::AllEntries | QDir::Hidden);
 }
 
 TEST(StagedFiles, NothingChangesUntilCommitThenEverythingDoes) {

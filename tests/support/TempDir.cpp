@@ -1,6 +1,6 @@
 #include "TempDir.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,6 +24,19 @@ QString TempDir::mkdir(const QString& relative) const {
   const QString full = file(relative);
   QDir().mkpath(full);
   return full;
+}
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entriesBelow(const QString& folder, QDir::Filters filters) {
+  QStringList entries;
+  QDirIterator it(folder, filters | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) entries << QDir(folder).relativeFilePath(it.next());
+  entries.sort();
+  return entries;
 }
 
 }  // namespace suite::test

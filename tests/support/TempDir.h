@@ -1,7 +1,9 @@
 #pragma once
 // A temporary folder for one test, removed afterwards, with helpers to lay files into it.
 #include <QByteArray>
+#include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace suite::test {
@@ -25,5 +27,11 @@ class TempDir {
  private:
   QTemporaryDir dir_;
 };
+
+// The bytes of the file at `path`, or "<missing>" when it cannot be read.
+QByteArray contentOf(const QString& path);
+
+// The entries below `folder` that `filters` take, at any depth, relative to it and sorted.
+QStringList entriesBelow(const QString& folder, QDir::Filters filters);
 
 }  // namespace suite::test
