@@ -14,7 +14,8 @@ namespace platform {
 namespace {
 
 constexpr int kVisibleRows = 8;
-constexpr int kColumns = 3;  // word, reading, gloss
+// The columns of a row.
+enum Column { kWordColumn, kReadingColumn, kGlossColumn, kColumns };
 
 // Texts the list shows or tells a screen reader (the list's window carries its name as title).
 const QString kListName = QStringLiteral("输入建议");
@@ -131,8 +132,8 @@ class SuggestionPopup::List : public QObject {
     rows_->clear();
     for (const SuggestionRow& row : found) {
       auto* item = new QTreeWidgetItem(rows_, QStringList{row.word, row.reading, row.gloss});
-      item->setData(0, Qt::UserRole, row.word);
-      item->setToolTip(2, row.gloss);
+      item->setData(kWordColumn, Qt::UserRole, row.word);
+      item->setToolTip(kGlossColumn, row.gloss);
     }
     if (found.isEmpty() && typedOn_.isEmpty()) close();
     else place();
@@ -198,7 +199,7 @@ class SuggestionPopup::List : public QObject {
 
   void choose(QTreeWidgetItem* item) {
     if (!item) return;
-    const QString word = item->data(0, Qt::UserRole).toString();
+    const QString word = item->data(kWordColumn, Qt::UserRole).toString();
     typedOn_.clear();
     close();
     box_.setText(word);
