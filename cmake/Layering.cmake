@@ -1,5 +1,7 @@
-# The layering check: suite_layer() adds to a layer's target a build step that checks the layer's
-# includes with CheckLayering.cmake. Included by the main build and by the fuzz build.
+# The layering as a fact of the build. suite_include_root() gives a target an include root that
+# holds its own folder and nothing else, so a target sees the project headers of the libraries it
+# links and no others; suite_layer() does that for a layer and adds a build step that checks the
+# layer's includes with CheckLayering.cmake. Included by the main build and by the fuzz build.
 get_filename_component(SUITE_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 # The header folders of the Qt modules that only platform/ may use.
@@ -13,10 +15,30 @@ endforeach()
 # The QtCore headers that open files; above platform/, files are opened through it.
 set(SUITE_FILE_HEADERS QFile QFileDevice QFileInfo QDir QDirIterator QSaveFile QTemporaryFile QTemporaryDir)
 
-# Makes the layering a fact of the build: before `target` is built, a step checks every file of
-# `folder` and stops the build when one includes a project header outside the MAY_INCLUDE
-# folders, or (with ABOVE_PLATFORM) a QtGui or QtWidgets header or one that opens files.
+# Exposes `folder` (below the source root) to `target` and to whatever links it, under its own
+# path: with folder "controls/button", the root holds controls/button/, a link to the sources, so
+# includes read "controls/button/ctlAButton.h" wherever they stand.
+function(suite_include_root target folder)
+  string(REPLACE "/" "_" root_name "${folder}")
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${root_name})
+  set(link ${root}/${folder})
+  get_filename_component(link_parent ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(CREATE_LINK ${SUITE_SOURCE_ROOT}/${folder} ${link} SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# Makes `target` the layer of `folder`: gives it the folder's include root, and before `target` is
+# built, a step checks every file of `folder` and stops the build when one includes a project
+# header outside the MAY_INCLUDE folders, or (with ABOVE_PLATFORM) a QtGui or QtWidgets header or
+# one that opens files.
 function(suite_layer target folder)
+  suite_include_root(${target} ${folder})
   cmake_parse_arguments(LAYER "ABOVE_PLATFORM" "" "MAY_INCLUDE" ${ARGN})
   set(qt_forbidden "")
   set(forbidden "")
