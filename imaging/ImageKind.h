@@ -1,6 +1,6 @@
 #pragma once
-// The kind of source an image came from, as cls32bppDIB::ImageType holds it. The numbers 1 to 4
-// are the platform's picture types.
+// The codes of cls32bppDIB: the kind of source an image came from, as ImageType holds it (the
+// numbers 1 to 4 are the platform's picture types), and the modes of ScaleImage.
 namespace imaging {
 
 enum class ImageKind : int {
@@ -17,6 +17,13 @@ enum class ImageKind : int {
   Png = 10,
   PngIconOrCursor = 11,      // the chosen entry is stored as PNG
   AlphaCursor = 12,          // 32 bits with its own alpha channel
+};
+
+// How cls32bppDIB::ScaleImage sizes an image into a box; any other mode keeps the image's own size.
+enum ScaleMode : int {
+  kScaleToFit = 0,           // the largest size inside the box with the image's aspect ratio
+  kScaleDownToFit = 1,       // as kScaleToFit, never larger than the image
+  kScaleToBox = 2,           // the box itself
 };
 
 }  // namespace imaging

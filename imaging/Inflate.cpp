@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kMaxBits = 15;
 
+// The block types of a deflate stream, from the two bits after each block's last-block bit.
+enum BlockType : int { kStoredBlock = 0, kFixedCodesBlock = 1, kDynamicCodesBlock = 2 };
+
 class BitReader {
  public:
   explicit BitReader(std::span<const std::uint8_t> in) : in_(in) {}
@@ -216,9 +219,9 @@ bool inflateZlib(std::span<const std::uint8_t> in, std::span<std::uint8_t> out) 
     if (last < 0 || type < 0) return false;
     bool ok = false;
     switch (type) {
-      case 0: ok = stored(r, o); break;
-      case 1: ok = fixedBlock(r, o); break;
-      case 2: ok = dynamicBlock(r, o); break;
+      case kStoredBlock: ok = stored(r, o); break;
+      case kFixedCodesBlock: ok = fixedBlock(r, o); break;
+      case kDynamicCodesBlock: ok = dynamicBlock(r, o); break;
       default: return false;
     }
     if (!ok) return false;

@@ -134,17 +134,17 @@ bool cls32bppDIB::Render(HDC destinationDC, int x, int y, int dx, int dy, int Op
 void cls32bppDIB::ScaleImage(int destWidth, int destHeight, int& NewWidth, int& NewHeight, int ScaleMode) const {
   if (!handle_) return;
   switch (ScaleMode) {
-    case 0:
-    case 1: {
+    case imaging::kScaleToFit:
+    case imaging::kScaleDownToFit: {
       const float xRatio = float(destWidth) / float(Width_);
       const float yRatio = float(destHeight) / float(Height_);
       float r = std::min(xRatio, yRatio);
-      if (ScaleMode == 1 && xRatio > 1 && yRatio > 1) r = 1;
+      if (ScaleMode == imaging::kScaleDownToFit && xRatio > 1 && yRatio > 1) r = 1;
       NewWidth = int(r * float(Width_));
       NewHeight = int(r * float(Height_));
       break;
     }
-    case 2:
+    case imaging::kScaleToBox:
       NewWidth = destWidth;
       NewHeight = destHeight;
       break;

@@ -51,7 +51,8 @@ class cls32bppDIB {
   void DestroyDIB();
   platform::HDC LoadDIBinDC(bool bLoad);
   bool Render(platform::HDC destinationDC, int x = 0, int y = 0, int dx = 0, int dy = 0, int Opacity = 100);
-  void ScaleImage(int destWidth, int destHeight, int& NewWidth, int& NewHeight, int ScaleMode = 0) const;
+  void ScaleImage(int destWidth, int destHeight, int& NewWidth, int& NewHeight,
+                  int ScaleMode = imaging::kScaleToFit) const;
   void CopyImageTo(cls32bppDIB* cDIBclass, bool CopyOriginalFormat = false) const;
   bool GetOrginalFormat(QByteArray& outStream) const;
   bool SaveToFile(const QString& Filename, bool PromptOverwrite = true) const;

@@ -9,9 +9,11 @@ namespace button {
 
 using namespace platform;
 
-void FillLinearGradient(HDC dc, int x, int y, int w, int h, COLORREF a, COLORREF b, int direction) {
+void FillLinearGradient(HDC dc, int x, int y, int w, int h, COLORREF a, COLORREF b, GradientDirection direction) {
   if (w <= 0 || h <= 0) return;
-  const int n = direction == 1 ? w : direction == 3 ? h : w + h - 1;
+  const int n = direction == GradientDirection::LeftToRight  ? w
+                : direction == GradientDirection::TopToBottom ? h
+                                                              : w + h - 1;
   const int m = n - 1;
   std::vector<std::uint32_t> ramp(static_cast<std::size_t>(n));
   const int ar = GetRValue(a), ag = GetGValue(a), ab = GetBValue(a);
@@ -28,10 +30,10 @@ void FillLinearGradient(HDC dc, int x, int y, int w, int h, COLORREF a, COLORREF
     for (int j = 0; j < w; ++j) {
       int entry = -1;
       switch (direction) {
-        case 1: entry = j; break;
-        case 3: entry = r; break;
-        case 5: entry = r + j; break;
-        case 6: entry = (h - 1 - r) + j; break;
+        case GradientDirection::LeftToRight: entry = j; break;
+        case GradientDirection::TopToBottom: entry = r; break;
+        case GradientDirection::TopLeftToBottomRight: entry = r + j; break;
+        case GradientDirection::BottomLeftToTopRight: entry = (h - 1 - r) + j; break;
         default: break;
       }
       if (entry >= 0) block[std::size_t(r) * std::size_t(w) + std::size_t(j)] = ramp[std::size_t(entry)];

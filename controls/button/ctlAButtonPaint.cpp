@@ -279,7 +279,7 @@ void ctlAButton::PaintGradientFace() {
   OleTranslateColor(GradColor1_, &b);
   const int w = ClientWidth_, h = ClientHeight_;
   auto r = [](double v) { return int(std::nearbyint(v)); };
-  constexpr int kAcross = int(GradientDirection::LeftToRight), kDown = int(GradientDirection::TopToBottom);
+  constexpr auto kAcross = GradientDirection::LeftToRight, kDown = GradientDirection::TopToBottom;
   if (direction == GradientDirection::LeftToRightAndBack) {
     button::FillLinearGradient(hDC(), 0, 0, r(w / 2.0), h, a, b, kAcross);
     button::FillLinearGradient(hDC(), r(w / 2.0 - 1), 0, r(w / 2.0), h, b, a, kAcross);
@@ -287,7 +287,7 @@ void ctlAButton::PaintGradientFace() {
     button::FillLinearGradient(hDC(), 0, 0, w, r(h / 2.0), a, b, kDown);
     button::FillLinearGradient(hDC(), 0, r(h / 2.0 - 1), w, r(h / 2.0 + 1), b, a, kDown);
   } else {
-    button::FillLinearGradient(hDC(), 0, 0, w, h, a, b, GradientDir_);
+    button::FillLinearGradient(hDC(), 0, 0, w, h, a, b, direction);
   }
 }
 
