@@ -5,20 +5,16 @@
 
 #include "platform/Units.h"
 #include "platform/drawing/Blit.h"
+#include "platform/usercontrol/KeyCodes.h"
 
 using namespace platform;
-
-namespace {
-constexpr int kSpace = 32;
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-}  // namespace
 
 bool ctlAButton::PointerIsOver() const { return WindowFromPoint(GetCursorPos()) == hWnd(); }
 
 void ctlAButton::HandleMouseDown(short button, short shift, float x, float y) {
   if (events.MouseDown) events.MouseDown(button, shift, x, y);
   LastMouseButton_ = std::uint8_t(button);
-  if (button != 2) PaintButton(StateDown, false);
+  if (button != kRightButton) PaintButton(StateDown, false);
 }
 
 void ctlAButton::MouseDown(int button, int shift, float x, float y) {
@@ -28,11 +24,11 @@ void ctlAButton::MouseDown(int button, int shift, float x, float y) {
 void ctlAButton::MouseUp(int button, int shift, float x, float y) {
   short b = short(button), s = short(shift);
   if (events.MouseUp) events.MouseUp(b, s, x, y);
-  if (b != 2) PaintButton(StateUp, false);
+  if (b != kRightButton) PaintButton(StateUp, false);
 }
 
 void ctlAButton::HandleClick() {
-  if (LastMouseButton_ != 1 || !Enabled_) return;
+  if (LastMouseButton_ != kLeftButton || !Enabled_) return;
   if (CheckBoxBehaviour_) value_ = !value_;
   PaintButton(StateUp, true);
   refreshSurface();
@@ -42,22 +38,22 @@ void ctlAButton::HandleClick() {
 void ctlAButton::Click() { HandleClick(); }
 
 void ctlAButton::DblClick() {
-  if (LastMouseButton_ != 1) return;
-  HandleMouseDown(1, 0, 0, 0);
+  if (LastMouseButton_ != kLeftButton) return;
+  HandleMouseDown(kLeftButton, 0, 0, 0);
   SetCapture();
 }
 
 void ctlAButton::MouseMove(int button, int shift, float x, float y) {
   short b = short(button), s = short(shift);
   if (events.MouseMove) events.MouseMove(b, s, x, y);
-  if (b > 1) return;
+  if (b > kLeftButton) return;  // the right or middle button, or more than one
   if (PointerIsOver()) {
     if (b == 0 && !PointerOver_) {
       SetTimer(kOverTimer, 3);
       PointerOver_ = true;
       PaintButton(StateUp, true);
       if (events.MouseOver) events.MouseOver();
-    } else if (b == 1) {
+    } else if (b == kLeftButton) {
       PointerOver_ = true;
       PaintButton(StateDown, false);
       PointerOver_ = false;
@@ -81,11 +77,11 @@ void ctlAButton::KeyDown(int& keyCode, int& shift) {
   keyCode = k;
   shift = s;
   LastKeyCode_ = std::uint8_t(k);
-  if (k == kSpace)
+  if (k == kKeySpace)
     PaintButton(StateDown, false);
-  else if (k == kLeft || k == kUp)
+  else if (k == kKeyLeft || k == kKeyUp)
     moveFocus(false);
-  else if (k == kRight || k == kDown)
+  else if (k == kKeyRight || k == kKeyDown)
     moveFocus(true);
 }
 
@@ -94,7 +90,7 @@ void ctlAButton::KeyUp(int& keyCode, int& shift) {
   if (events.KeyUp) events.KeyUp(k, s);
   keyCode = k;
   shift = s;
-  if (k == kSpace && LastKeyCode_ == kSpace) {
+  if (k == kKeySpace && LastKeyCode_ == kKeySpace) {
     if (CheckBoxBehaviour_) value_ = !value_;
     PaintButton(StateUp, false);
     refreshSurface();

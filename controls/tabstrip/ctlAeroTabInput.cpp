@@ -1,18 +1,9 @@
 // The user's ways of switching: mouse buttons, keys, access keys, the wheel and focus changes.
 #include "ctlAeroTab.h"
 
+#include "platform/usercontrol/KeyCodes.h"
+
 using namespace platform;
-
-namespace {
-
-constexpr int kLeftButton = 1;
-constexpr int kCtrl = 2;
-constexpr int vbKeyPageUp = 33;
-constexpr int vbKeyPageDown = 34;
-constexpr int vbKeyLeft = 37;
-constexpr int vbKeyRight = 39;
-
-}  // namespace
 
 void ctlAeroTab::Click() {
   if (events.Click) events.Click();
@@ -59,11 +50,11 @@ void ctlAeroTab::MouseMove(int button, int shift, float x, float y) {
 
 void ctlAeroTab::KeyDown(int& keyCode, int& shift) {
   IsBusy_ = true;
-  const bool ctrl = (shift & kCtrl) != 0;
-  if (keyCode == vbKeyRight || (keyCode == vbKeyPageDown && ctrl)) {
+  const bool ctrl = (shift & kCtrlMask) != 0;
+  if (keyCode == kKeyRight || (keyCode == kKeyPageDown && ctrl)) {
     const int target = ActiveTab_ < TabCount_ - 1 ? ActiveTab_ + 1 : 0;
     if (TabEnabled(target)) setActiveTab(target);
-  } else if (keyCode == vbKeyLeft || (keyCode == vbKeyPageUp && ctrl)) {
+  } else if (keyCode == kKeyLeft || (keyCode == kKeyPageUp && ctrl)) {
     const int target = ActiveTab_ <= 0 ? TabCount_ - 1 : ActiveTab_ - 1;
     if (TabCount_ > 1 && TabEnabled(target)) setActiveTab(target);
   }
