@@ -14,18 +14,23 @@ using mdlParsers::ByteWindow;
 void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
   std::uint8_t* px = cHost.BitsPointer();
   const std::int64_t count = std::int64_t(cHost.Width()) * cHost.Height();
-  int state = 0;
+  // What the pixels read so far say of the alpha: every colour fits within its alpha
+  // (premultiplied); a transparent pixel has colour (straight, unless every pixel is transparent);
+  // a colour exceeds its alpha, or colour under alpha 0 meets opaque or translucent pixels
+  // (straight, settled).
+  enum class Evidence { Premultiplied, ColourUnderZeroAlpha, Straight };
+  Evidence seen = Evidence::Premultiplied;
   std::int64_t zeros = 0;
-  for (std::int64_t i = 0; i < count && state != 2; ++i) {
+  for (std::int64_t i = 0; i < count && seen != Evidence::Straight; ++i) {
     const std::uint8_t* p = px + 4 * i;
     const int a = p[3];
     if (a == 0) {
       ++zeros;
-      if (state == 0 && (p[0] || p[1] || p[2])) state = 1;
+      if (seen == Evidence::Premultiplied && (p[0] || p[1] || p[2])) seen = Evidence::ColourUnderZeroAlpha;
     } else if (a == 255) {
-      if (state == 1) state = 2;
-    } else if (state == 1 || p[0] > a || p[1] > a || p[2] > a) {
-      state = 2;
+      if (seen == Evidence::ColourUnderZeroAlpha) seen = Evidence::Straight;
+    } else if (seen == Evidence::ColourUnderZeroAlpha || p[0] > a || p[1] > a || p[2] > a) {
+      seen = Evidence::Straight;
     }
   }
   if (zeros == count) {
@@ -34,7 +39,7 @@ void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
     return;
   }
   cHost.setAlpha(true);
-  if (state == 0) {
+  if (seen == Evidence::Premultiplied) {
     cHost.setImageType(ImageKind::PremultipliedBitmap);
     return;
   }

@@ -31,9 +31,13 @@ void write16(QByteArray& bytes, std::int64_t at, int value) {
   bytes[qsizetype(at + 1)] = char((value >> 8) & 0xFF);
 }
 
+// The bit count a PNG entry ranks with: 32 where it has alpha or 16-bit samples, 24 for 8-bit
+// truecolour, else its bit depth.
 int pngBitCount(int depth, int colorType) {
-  if (depth == 16 || colorType == 4 || colorType == 6) return 32;
-  return colorType == 2 ? 24 : depth;
+  using imaging::png::ColorType;
+  const auto type = ColorType(colorType);
+  if (depth == 16 || type == ColorType::GreyscaleAlpha || type == ColorType::TruecolorAlpha) return 32;
+  return type == ColorType::Truecolor ? 24 : depth;
 }
 
 // Settles each entry's size and bit count; false when an entry has none (not an icon file).
