@@ -211,9 +211,13 @@ class ctlAeroTab : public platform::UserControl {
 
  private:
   // Properties and the tab list (ctlAeroTab.cpp).
-  void storeColor(platform::OLE_COLOR& field, platform::OLE_COLOR value, const char* key);
-  void storeInt(int& field, int value, const char* key);
-  void storeFlag(bool& field, bool value, const char* key);
+  // Stores a plain setting, redraws the strip and names the change.
+  template <typename T>
+  void store(T& field, const T& value, const char* key) {
+    field = value;
+    Refresh();
+    notify(key);
+  }
   void notify(const char* key) { PropertyChanged(QString::fromLatin1(key)); }
   bool validIndex(int index) const { return index >= 0 && index < int(Tabs_.size()); }
   void BuildAccessKeyList();
