@@ -23,4 +23,15 @@ bool readyToLookUp(bool inputUsable, int noInputTextId) {
   return true;
 }
 
+SearchingButton::SearchingButton(platform::CaptionedButton& button, int idleCaptionId)
+    : button_(button), idleCaptionId_(idleCaptionId) {
+  button_.setCaption(LoadResString(kSearching));
+  button_.setEnabled(false);
+}
+
+SearchingButton::~SearchingButton() {
+  button_.setCaption(LoadResString(idleCaptionId_));
+  button_.setEnabled(true);
+}
+
 }  // namespace Tavrel

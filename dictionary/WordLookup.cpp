@@ -3,7 +3,6 @@
 #include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
-#include "dictionary/resStrings.h"
 
 namespace Tavrel {
 namespace {
@@ -19,8 +18,7 @@ void cmdSearchLexicon_Click(const WordPage& page) {
   // The word is taken once: editing the box during the search changes nothing.
   const QString word = mdlCommon::TrimSpaces(page.txtSearchLexicon.Text());
   if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
-  page.cmdSearchLexicon.setEnabled(false);
-  page.cmdSearchLexicon.setCaption(LoadResString(kSearching));
+  const SearchingButton searching(page.cmdSearchLexicon, kButtonCaption);
 
   const auto entry = lexicon::findWord(lexicon::dataFile(QStringLiteral("Data\\Base2.lxd")), word);
   if (!entry) {
@@ -31,9 +29,6 @@ void cmdSearchLexicon_Click(const WordPage& page) {
   } else {
     showMessage(kWordAlreadyListed, kTitleWarning, platform::vbExclamation);
   }
-
-  page.cmdSearchLexicon.setCaption(LoadResString(kButtonCaption));
-  page.cmdSearchLexicon.setEnabled(true);
 }
 
 }  // namespace Tavrel
