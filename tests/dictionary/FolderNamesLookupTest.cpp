@@ -10,6 +10,7 @@
 #include "platform/App.h"
 #include "platform/CodePage.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "support/EnvironmentSetting.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -21,24 +22,9 @@ namespace {
 
 using namespace Tavrel;
 using suite::test::englishRecord;
+using suite::test::EnvironmentSetting;
 using suite::test::TempDir;
 using suite::test::wordRecord;
-
-// Sets an environment variable for the lifetime of the object.
-class EnvironmentSetting {
- public:
-  EnvironmentSetting(const char* name, const QString& value) : name_(name), saved_(qgetenv(name)) {
-    qputenv(name, QFile::encodeName(value));
-  }
-  ~EnvironmentSetting() {
-    if (saved_.isNull()) qunsetenv(name_);
-    else qputenv(name_, saved_);
-  }
-
- private:
-  const char* name_;
-  QByteArray saved_;
-};
 
 class FolderNames : public ::testing::TestWithParam<const char16_t*> {
  protected:

@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/Events.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "support/EnvironmentSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +45,6 @@ class Lookup : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::app::setPath(folder.path());
-    savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     searchText.setMaxLength(1);
     for (platform::TextBox* box : {&searchLexicon, &englishSearch, &searchCE}) box->setMaxLength(24);
     write("Data\\Base1.lxd", platform::toAnsi(u"中=4|1|丨|khk|zhōng\r\n国=8|3|囗|lgyi|guó\r\n"));
@@ -58,10 +57,7 @@ class Lookup : public ::testing::Test {
     write("HTML\\English.htm", "<p>%1</p><p>%2</p><pre>%3</pre><pre>%3</pre><p>%4</p>");
     write("HTML\\CE.htm", "<h1>%1</h1><pre>%2</pre>");
   }
-  void TearDown() override {
-    platform::setYieldHook(nullptr);
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-  }
+  void TearDown() override { platform::setYieldHook(nullptr); }
 
   void write(const QString& relative, const QByteArray& bytes) { folder.dir().write(relative, bytes); }
 
@@ -79,7 +75,7 @@ class Lookup : public ::testing::Test {
 
   suite::test::DataFilesFolder folder;
   QTemporaryDir runtime;
-  QByteArray savedRuntime;
+  suite::test::EnvironmentSetting runtimeSetting{"XDG_RUNTIME_DIR", runtime.path()};
   platform::testing::ScriptedMessageBoxes boxes;
 
   platform::TextBox searchText, searchLexicon, englishSearch, searchCE;
