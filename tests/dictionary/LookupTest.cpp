@@ -1,6 +1,7 @@
 // The four look-up handlers on real list views, panes and text boxes, with scripted boxes.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
+#include "LookupPages.h"
 
 #include "dictionary/CharacterLookup.h"
 #include "dictionary/ChineseEnglishLookup.h"
@@ -24,7 +25,6 @@ namespace {
 
 using namespace Tavrel;
 using platform::MessageBoxRequest;
-using platform::PlainButton;
 using suite::test::englishRecord;
 using suite::test::explanationRecord;
 using suite::test::wordRecord;
@@ -41,7 +41,7 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 
 // One installed dictionary with its lexicons, the page controls, a private temporary folder of
 // its own, and scripted message boxes.
-class Lookup : public ::testing::Test {
+class Lookup : public ::testing::Test, protected suite::test::LookupPages {
  protected:
   void SetUp() override {
     platform::app::setPath(folder.path());
@@ -78,15 +78,6 @@ class Lookup : public ::testing::Test {
   suite::test::EnvironmentSetting runtimeSetting{"XDG_RUNTIME_DIR", runtime.path()};
   platform::testing::ScriptedMessageBoxes boxes;
 
-  platform::TextBox searchText, searchLexicon, englishSearch, searchCE;
-  platform::ListView searchResult, lexiconResult;
-  platform::BrowserPane englishResult, ceResult;
-  PlainButton cmdSearchText{"开始搜索(&S)"}, cmdDescribe{"该字解释(&D)"}, cmdSearchLexicon{"查询词语(&W)"},
-      cmdSearchEnglish{"搜索单词(&M)"};
-  CharacterPage characterPage{searchText, searchResult, cmdSearchText, cmdDescribe};
-  WordPage wordPage{searchLexicon, lexiconResult, cmdSearchLexicon};
-  EnglishPage englishPage{englishSearch, englishResult, cmdSearchEnglish};
-  ChineseEnglishPage cePage{searchCE, ceResult};
 };
 
 const Box kDamaged{QStringLiteral("词库被损坏!"), QStringLiteral("错误"), 16};
