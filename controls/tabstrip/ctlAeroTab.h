@@ -288,6 +288,11 @@ class ctlAeroTab : public platform::UserControl {
   void FillSolid(int x, int y, int w, int h, platform::OLE_COLOR color);
   void FillGradient(const platform::RECT& rc, platform::OLE_COLOR startColor, platform::OLE_COLOR endColor);
   void FillTwoBands(const platform::RECT& rc);
+  void fillTabFace(const platform::RECT& rc, bool active, bool enabled);
+  void drawRaisedTop(int l, int t, int r);
+  void drawRaisedLeft(int l, int t, int b);
+  void drawRaisedRight(int r, int t, int b, int whiteEnd);
+  void selectCaptionLook(bool active, bool enabled);
   void PaintPictureAt(const platform::HPICTURE& picture, int x, int y, int w, int h);
   void DrawTabPicture(const platform::HPICTURE& picture, int x, int y, int e);
   void DrawTabTabbedDialog(int i);
