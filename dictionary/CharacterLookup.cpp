@@ -28,11 +28,11 @@ void cmdSearchText_Click(const CharacterPage& page) {
   const auto entry = lexicon::findCharacter(lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")),
                                             [&] { return page.txtSearchText.Text(); });
   if (!entry) {
-    showMessage(kCharacterNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kCharacterNotFound);
   } else if (auto* row = page.lvwSearchResult.ListItems().Add(entry->character, entry->character)) {
     for (int i = 0; i < entry->fields.size(); ++i) row->ListSubItems().Add(i + 1, entry->fields[i]);
   } else {
-    showMessage(kCharacterAlreadyListed, kTitleWarning, platform::vbExclamation);
+    showWarning(kCharacterAlreadyListed);
   }
 }
 
@@ -43,7 +43,7 @@ void cmdDescribe_Click(const CharacterPage& page) {
   const auto explanation = lexicon::findExplanation(
       lexicon::dataFile(QStringLiteral("Data\\Base5.lxd")), [&] { return page.txtSearchText.Text(); });
   if (!explanation) {
-    showMessage(kCharacterNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kCharacterNotFound);
   } else {
     platform::MsgBox(*explanation, platform::vbOKOnly + platform::vbInformation,
                      QString::fromUtf16(kExplanationTitle));

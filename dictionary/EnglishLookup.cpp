@@ -23,7 +23,7 @@ void cmdSearchEnglish_Click(const EnglishPage& page) {
 
   const auto entry = lexicon::findEnglish(lexicon::dataFile(QStringLiteral("Data\\Base3.lxd")), word);
   if (!entry) {
-    showMessage(kWordNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kWordNotFound);
   } else {
     // Values from the lexicon may carry markup and go in as they stand; the page and its file
     // are named after the record's word, not after the input.

@@ -6,7 +6,10 @@
 
 namespace Tavrel {
 
-void showMessage(int textId, int titleId, int icon);
+// The two kinds of message the look-ups show: a warning (warning title and icon) and a notice
+// (information title and icon).
+void showWarning(int textId);
+void showInformation(int textId);
 
 // String numbers of the titles.
 inline constexpr int kTitleError = 128;

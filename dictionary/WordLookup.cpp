@@ -22,12 +22,12 @@ void cmdSearchLexicon_Click(const WordPage& page) {
 
   const auto entry = lexicon::findWord(lexicon::dataFile(QStringLiteral("Data\\Base2.lxd")), word);
   if (!entry) {
-    showMessage(kWordNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kWordNotFound);
   } else if (auto* row = page.lvwLexiconResult.ListItems().Add(entry->word, entry->word)) {
     row->ListSubItems().Add(1, entry->explanation);
     row->ListSubItems().Add(2, entry->pinyin);
   } else {
-    showMessage(kWordAlreadyListed, kTitleWarning, platform::vbExclamation);
+    showWarning(kWordAlreadyListed);
   }
 }
 
