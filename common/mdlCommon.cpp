@@ -82,23 +82,22 @@ QString GetTempFolder() {
   return platform::pathFromBytes(QByteArrayView(buffer, length));
 }
 
-void SplitFields(const QString& text, FieldList& list, QChar separator) {
+FieldList FieldsOf(const QString& text, QChar separator) {
   QString rest = TrimSpaces(text);
-  if (rest.startsWith(u';')) return;  // a comment line
+  if (rest.startsWith(u';')) return {};  // a comment line
 
   qsizetype start = 0;
   qsizetype end = rest.size();
   while (start < end && rest[start] == separator) ++start;
   while (end > start && rest[end - 1] == separator) --end;
-  rest = rest.sliced(start, end - start);
+  return rest.sliced(start, end - start).split(separator);
+}
 
-  qsizetype from = 0;
-  for (qsizetype at; (at = rest.indexOf(separator, from)) >= 0; from = at + 1) {
-    list.append(rest.sliced(from, at - from));
+void SplitFields(const QString& text, FieldList& list, QChar separator) {
+  for (const QString& field : FieldsOf(text, separator)) {
+    list.append(field);
     platform::DoEvents();
   }
-  list.append(rest.sliced(from));
-  platform::DoEvents();
 }
 
 void ClearList(FieldList& list) {

@@ -33,8 +33,13 @@ QString ReadTextFile(const QString& path);
 // The private temporary-files folder, ending with a path separator; empty when there is none.
 QString GetTempFolder();
 
-// Appends the separator-delimited fields of text to list (see the rules in the source). Yields
-// to the event loop after every field.
+// The separator-delimited fields of text: spaces at both ends are removed; what then begins with
+// ";" is a comment and has no fields; separators at both ends are dropped and the rest splits at
+// every separator, empty fields included. Does not yield.
+FieldList FieldsOf(const QString& text, QChar separator);
+
+// Appends the fields of text, as FieldsOf splits them, to list. Yields to the event loop after
+// every field.
 void SplitFields(const QString& text, FieldList& list, QChar separator);
 
 // Empties list from the last item down, yielding to the event loop after each removal.

@@ -3,7 +3,6 @@
 #include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
-#include "dictionary/resStrings.h"
 
 namespace Tavrel {
 namespace {
@@ -24,39 +23,31 @@ bool holdsOneCharacter(const platform::TextBox& box) {
 
 void cmdSearchText_Click(const CharacterPage& page) {
   if (!readyToLookUp(holdsOneCharacter(page.txtSearchText), kNoCharacterForSearch)) return;
-  page.cmdSearchText.setCaption(LoadResString(kSearching));
-  page.cmdSearchText.setEnabled(false);
+  const SearchingButton searching(page.cmdSearchText, kSearchTextCaption);
 
   const auto entry = lexicon::findCharacter(lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")),
                                             [&] { return page.txtSearchText.Text(); });
   if (!entry) {
-    showMessage(kCharacterNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kCharacterNotFound);
   } else if (auto* row = page.lvwSearchResult.ListItems().Add(entry->character, entry->character)) {
     for (int i = 0; i < entry->fields.size(); ++i) row->ListSubItems().Add(i + 1, entry->fields[i]);
   } else {
-    showMessage(kCharacterAlreadyListed, kTitleWarning, platform::vbExclamation);
+    showWarning(kCharacterAlreadyListed);
   }
-
-  page.cmdSearchText.setCaption(LoadResString(kSearchTextCaption));
-  page.cmdSearchText.setEnabled(true);
 }
 
 void cmdDescribe_Click(const CharacterPage& page) {
   if (!readyToLookUp(holdsOneCharacter(page.txtSearchText), kNoCharacterForExplanation)) return;
-  page.cmdDescribe.setCaption(LoadResString(kSearching));
-  page.cmdDescribe.setEnabled(false);
+  const SearchingButton searching(page.cmdDescribe, kDescribeCaption);
 
   const auto explanation = lexicon::findExplanation(
       lexicon::dataFile(QStringLiteral("Data\\Base5.lxd")), [&] { return page.txtSearchText.Text(); });
   if (!explanation) {
-    showMessage(kCharacterNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kCharacterNotFound);
   } else {
     platform::MsgBox(*explanation, platform::vbOKOnly + platform::vbInformation,
                      QString::fromUtf16(kExplanationTitle));
   }
-
-  page.cmdDescribe.setCaption(LoadResString(kDescribeCaption));
-  page.cmdDescribe.setEnabled(true);
 }
 
 }  // namespace Tavrel

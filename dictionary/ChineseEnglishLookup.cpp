@@ -18,7 +18,7 @@ void cmdSearchCE_Click(const ChineseEnglishPage& page) {
   if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
   const QString rendering = lexicon::findRendering(lexicon::dataFile(QStringLiteral("Data\\Base4.lxd")), word);
   if (mdlCommon::TrimSpaces(rendering).isEmpty()) {
-    showMessage(kWordNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kWordNotFound);
     return;
   }
   const QString pageTemplate = mdlCommon::ReadTextFile(lexicon::dataFile(QStringLiteral("HTML\\CE.htm")));

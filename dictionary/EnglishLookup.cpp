@@ -4,7 +4,6 @@
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
 #include "dictionary/ResultPage.h"
-#include "dictionary/resStrings.h"
 
 namespace Tavrel {
 namespace {
@@ -20,12 +19,11 @@ void cmdSearchEnglish_Click(const EnglishPage& page) {
   const QString pageTemplate = mdlCommon::ReadTextFile(lexicon::dataFile(QStringLiteral("HTML\\English.htm")));
   const QString word = mdlCommon::TrimSpaces(page.txtEnglishSearch.Text());
   if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
-  page.cmdSearchEnglish.setCaption(LoadResString(kSearching));
-  page.cmdSearchEnglish.setEnabled(false);
+  const SearchingButton searching(page.cmdSearchEnglish, kButtonCaption);
 
   const auto entry = lexicon::findEnglish(lexicon::dataFile(QStringLiteral("Data\\Base3.lxd")), word);
   if (!entry) {
-    showMessage(kWordNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kWordNotFound);
   } else {
     // Values from the lexicon may carry markup and go in as they stand; the page and its file
     // are named after the record's word, not after the input.
@@ -36,9 +34,6 @@ void cmdSearchEnglish_Click(const EnglishPage& page) {
     const QString path = writeResultPage(entry->word, filled);
     if (!path.isEmpty()) page.bwsEnglishResult.Navigate(path);
   }
-
-  page.cmdSearchEnglish.setCaption(LoadResString(kButtonCaption));
-  page.cmdSearchEnglish.setEnabled(true);
 }
 
 }  // namespace Tavrel

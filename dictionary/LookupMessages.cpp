@@ -4,10 +4,17 @@
 #include "dictionary/resStrings.h"
 
 namespace Tavrel {
+namespace {
 
 void showMessage(int textId, int titleId, int icon) {
   platform::MsgBox(LoadResString(textId), platform::vbOKOnly + icon, LoadResString(titleId));
 }
+
+}  // namespace
+
+void showWarning(int textId) { showMessage(textId, kTitleWarning, platform::vbExclamation); }
+
+void showInformation(int textId) { showMessage(textId, kTitleInformation, platform::vbInformation); }
 
 void showDataFilesDamaged() { showMessage(kDataFilesDamaged, kTitleError, platform::vbCritical); }
 
@@ -17,10 +24,21 @@ bool readyToLookUp(bool inputUsable, int noInputTextId) {
     return false;
   }
   if (!inputUsable) {
-    showMessage(noInputTextId, kTitleWarning, platform::vbExclamation);
+    showWarning(noInputTextId);
     return false;
   }
   return true;
+}
+
+SearchingButton::SearchingButton(platform::CaptionedButton& button, int idleCaptionId)
+    : button_(button), idleCaptionId_(idleCaptionId) {
+  button_.setCaption(LoadResString(kSearching));
+  button_.setEnabled(false);
+}
+
+SearchingButton::~SearchingButton() {
+  button_.setCaption(LoadResString(idleCaptionId_));
+  button_.setEnabled(true);
 }
 
 }  // namespace Tavrel

@@ -2,6 +2,8 @@
 
 #include "platform/CodePage.h"
 
+#include <QtEndian>
+
 namespace Tavrel::lexicon {
 namespace {
 
@@ -38,11 +40,7 @@ const char* RecordReader::next() {
   return record;
 }
 
-std::int32_t readInt32(const char* at) {
-  const auto* b = reinterpret_cast<const unsigned char*>(at);
-  return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 |
-                                   std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24);
-}
+std::int32_t readInt32(const char* at) { return qFromLittleEndian<std::int32_t>(at); }
 
 QString fieldValue(const char* record, TextField field) {
   const std::int32_t length = readInt32(record + field.lengthOffset());

@@ -3,7 +3,6 @@
 #include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LookupMessages.h"
-#include "dictionary/resStrings.h"
 
 namespace Tavrel {
 namespace {
@@ -19,21 +18,17 @@ void cmdSearchLexicon_Click(const WordPage& page) {
   // The word is taken once: editing the box during the search changes nothing.
   const QString word = mdlCommon::TrimSpaces(page.txtSearchLexicon.Text());
   if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
-  page.cmdSearchLexicon.setEnabled(false);
-  page.cmdSearchLexicon.setCaption(LoadResString(kSearching));
+  const SearchingButton searching(page.cmdSearchLexicon, kButtonCaption);
 
   const auto entry = lexicon::findWord(lexicon::dataFile(QStringLiteral("Data\\Base2.lxd")), word);
   if (!entry) {
-    showMessage(kWordNotFound, kTitleInformation, platform::vbInformation);
+    showInformation(kWordNotFound);
   } else if (auto* row = page.lvwLexiconResult.ListItems().Add(entry->word, entry->word)) {
     row->ListSubItems().Add(1, entry->explanation);
     row->ListSubItems().Add(2, entry->pinyin);
   } else {
-    showMessage(kWordAlreadyListed, kTitleWarning, platform::vbExclamation);
+    showWarning(kWordAlreadyListed);
   }
-
-  page.cmdSearchLexicon.setCaption(LoadResString(kButtonCaption));
-  page.cmdSearchLexicon.setEnabled(true);
 }
 
 }  // namespace Tavrel

@@ -11,6 +11,7 @@
 #include "platform/drawing/DibBits.h"
 #include "platform/drawing/Picture.h"
 
+#include <QtEndian>
 
 #include <cmath>
 #include <cstring>
@@ -173,14 +174,8 @@ bool cls32bppDIB::GetOrginalFormat(QByteArray& outStream) const {
 QByteArray cls32bppDIB::bmpFileBytes() const {
   const std::uint32_t pixelBytes = std::uint32_t(handle_->byteCount());
   QByteArray out(qsizetype(pixelBytes) + 54, '\0');
-  auto put16 = [&](int at, std::uint32_t v) {
-    out[at] = char(v & 0xFF);
-    out[at + 1] = char((v >> 8) & 0xFF);
-  };
-  auto put32 = [&](int at, std::uint32_t v) {
-    put16(at, v & 0xFFFF);
-    put16(at + 2, v >> 16);
-  };
+  auto put16 = [&](int at, std::uint16_t v) { qToLittleEndian(v, out.data() + at); };
+  auto put32 = [&](int at, std::uint32_t v) { qToLittleEndian(v, out.data() + at); };
   out[0] = 'B';
   out[1] = 'M';
   put32(2, pixelBytes + 54);

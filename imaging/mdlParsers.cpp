@@ -5,6 +5,8 @@
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/Region.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace mdlParsers {
@@ -21,12 +23,11 @@ std::optional<std::uint32_t> ByteWindow::u8(std::int64_t at) const {
 }
 std::optional<std::uint32_t> ByteWindow::u16(std::int64_t at) const {
   if (!has(at, 2)) return std::nullopt;
-  return std::uint32_t(data_[at]) | (std::uint32_t(data_[at + 1]) << 8);
+  return qFromLittleEndian<std::uint16_t>(data_ + at);
 }
 std::optional<std::uint32_t> ByteWindow::u32(std::int64_t at) const {
   if (!has(at, 4)) return std::nullopt;
-  return std::uint32_t(data_[at]) | (std::uint32_t(data_[at + 1]) << 8) | (std::uint32_t(data_[at + 2]) << 16) |
-         (std::uint32_t(data_[at + 3]) << 24);
+  return qFromLittleEndian<std::uint32_t>(data_ + at);
 }
 
 bool IsByteArrayEmpty(const QByteArray& bytes) { return bytes.isEmpty(); }
@@ -38,15 +39,17 @@ std::int64_t RowByteSize(int bitsPerPixel, int width) {
 }
 
 std::uint32_t SwapByteOrder(std::uint32_t value) {
-  return (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
+  return qbswap(value);
 }
 
 std::uint32_t readBe32(const std::uint8_t* p) {
-  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+  return qFromBigEndian<std::uint32_t>(p);
 }
 
 void appendBe32(QByteArray& out, std::uint32_t value) {
-  out.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
+  char bytes[4];
+  qToBigEndian(value, bytes);
+  out.append(bytes, 4);
 }
 
 platform::HPICTURE PictureFromBytes(const QByteArray& bytes, std::int64_t offset, std::int64_t length) {

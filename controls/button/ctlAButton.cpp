@@ -74,6 +74,30 @@ void ctlAButton::Refresh() {
 
 // --- Properties --------------------------------------------------------------------------------
 
+template <typename T>
+void ctlAButton::store(T& field, const T& value, const char* key, Redraw redraw) {
+  field = value;
+  switch (redraw) {
+    case Redraw::Recoloured:
+      ComputeColorSet();
+      repaintLast();
+      break;
+    case Redraw::Last: repaintLast(); break;
+    case Redraw::IfPictured:
+      if (PictureNormal_) repaintLast();
+      break;
+  }
+  notify(key);
+}
+
+template <typename Edit>
+void ctlAButton::editFont(Edit edit) {
+  FontSpec f = Font();
+  edit(f);
+  UserControl::setFont(f);
+  fontChanged();
+}
+
 void ctlAButton::setButtonType(int value) {
   ButtonType_ = value;
   if (style() == button::Style::Lightened && designMode())
@@ -110,43 +134,17 @@ void ctlAButton::setFont(const FontSpec& value) {
   notify(kFont);
 }
 
-void ctlAButton::setFontBold(bool value) {
-  FontSpec f = Font();
-  f.bold = value;
-  f.weight = 0;
-  UserControl::setFont(f);
-  fontChanged();
-}
+void ctlAButton::setFontBold(bool value) { editFont([&](FontSpec& f) { f.bold = value; f.weight = 0; }); }
 
-void ctlAButton::setFontItalic(bool value) {
-  FontSpec f = Font();
-  f.italic = value;
-  UserControl::setFont(f);
-  fontChanged();
-}
+void ctlAButton::setFontItalic(bool value) { editFont([&](FontSpec& f) { f.italic = value; }); }
 
-void ctlAButton::setFontUnderline(bool value) {
-  FontSpec f = Font();
-  f.underline = value;
-  UserControl::setFont(f);
-  fontChanged();
-}
+void ctlAButton::setFontUnderline(bool value) { editFont([&](FontSpec& f) { f.underline = value; }); }
 
-void ctlAButton::setFontName(const QString& value) {
-  FontSpec f = Font();
-  f.name = value;
-  UserControl::setFont(f);
-  fontChanged();
-}
+void ctlAButton::setFontName(const QString& value) { editFont([&](FontSpec& f) { f.name = value; }); }
 
 short ctlAButton::FontSize() const { return short(std::nearbyint(Font().size)); }
 
-void ctlAButton::setFontSize(short value) {
-  FontSpec f = Font();
-  f.size = value;
-  UserControl::setFont(f);
-  fontChanged();
-}
+void ctlAButton::setFontSize(short value) { editFont([&](FontSpec& f) { f.size = value; }); }
 
 void ctlAButton::setColorScheme(int value) {
   ColorScheme_ = value;
@@ -155,55 +153,25 @@ void ctlAButton::setColorScheme(int value) {
   notify(kColorScheme);
 }
 
-void ctlAButton::setShowFocusRect(bool value) {
-  ShowFocusRect_ = value;
-  repaintLast();
-  notify(kShowFocusRect);
-}
+void ctlAButton::setShowFocusRect(bool value) { store(ShowFocusRect_, value, kShowFocusRect, Redraw::Last); }
 
 void ctlAButton::setBackColor(OLE_COLOR value) {
-  BackColor_ = value;
-  if (designMode()) BackOver_ = value;
-  ComputeColorSet();
-  repaintLast();
-  notify(kBackColor);
+  if (designMode()) BackOver_ = value;  // while designing, the hover colour follows
+  store(BackColor_, value, kBackColor, Redraw::Recoloured);
 }
 
-void ctlAButton::setBackOver(OLE_COLOR value) {
-  BackOver_ = value;
-  ComputeColorSet();
-  repaintLast();
-  notify(kBackOver);
-}
+void ctlAButton::setBackOver(OLE_COLOR value) { store(BackOver_, value, kBackOver, Redraw::Recoloured); }
 
 void ctlAButton::setForeColor(OLE_COLOR value) {
-  ForeColor_ = value;
-  if (designMode()) ForeOver_ = value;
-  ComputeColorSet();
-  repaintLast();
-  notify(kForeColor);
+  if (designMode()) ForeOver_ = value;  // while designing, the hover colour follows
+  store(ForeColor_, value, kForeColor, Redraw::Recoloured);
 }
 
-void ctlAButton::setForeOver(OLE_COLOR value) {
-  ForeOver_ = value;
-  ComputeColorSet();
-  repaintLast();
-  notify(kForeOver);
-}
+void ctlAButton::setForeOver(OLE_COLOR value) { store(ForeOver_, value, kForeOver, Redraw::Recoloured); }
 
-void ctlAButton::setMaskColor(OLE_COLOR value) {
-  MaskColor_ = value;
-  ComputeColorSet();
-  repaintLast();
-  notify(kMaskColor);
-}
+void ctlAButton::setMaskColor(OLE_COLOR value) { store(MaskColor_, value, kMaskColor, Redraw::Recoloured); }
 
-void ctlAButton::setSoftBevel(bool value) {
-  SoftBevel_ = value;
-  ComputeColorSet();
-  repaintLast();
-  notify(kSoftBevel);
-}
+void ctlAButton::setSoftBevel(bool value) { store(SoftBevel_, value, kSoftBevel, Redraw::Recoloured); }
 
 void ctlAButton::setMousePointer(int value) {
   UserControl::setMousePointer(value);
@@ -230,17 +198,9 @@ void ctlAButton::setPictureOver(const HPICTURE& value) {
   notify(kPictureOver);
 }
 
-void ctlAButton::setUseMaskColor(bool value) {
-  UseMaskColor_ = value;
-  if (PictureNormal_) repaintLast();
-  notify(kUseMaskColor);
-}
+void ctlAButton::setUseMaskColor(bool value) { store(UseMaskColor_, value, kUseMaskColor, Redraw::IfPictured); }
 
-void ctlAButton::setUseGreyscale(bool value) {
-  UseGreyscale_ = value;
-  if (PictureNormal_) repaintLast();
-  notify(kUseGreyscale);
-}
+void ctlAButton::setUseGreyscale(bool value) { store(UseGreyscale_, value, kUseGreyscale, Redraw::IfPictured); }
 
 void ctlAButton::setPicturePosition(int value) {
   PicturePosition_ = value;
@@ -249,11 +209,7 @@ void ctlAButton::setPicturePosition(int value) {
   repaintLast();
 }
 
-void ctlAButton::setSpecialEffect(int value) {
-  SpecialEffect_ = value;
-  repaintLast();
-  notify(kSpecialEffect);
-}
+void ctlAButton::setSpecialEffect(int value) { store(SpecialEffect_, value, kSpecialEffect, Redraw::Last); }
 
 void ctlAButton::setHandPointer(bool value) {
   HandPointer_ = value;
@@ -268,9 +224,7 @@ void ctlAButton::setHandPointer(bool value) {
 }
 
 void ctlAButton::setCheckBoxBehaviour(bool value) {
-  CheckBoxBehaviour_ = value;
-  repaintLast();
-  notify(kCheckBoxBehaviour);
+  store(CheckBoxBehaviour_, value, kCheckBoxBehaviour, Redraw::Last);
 }
 
 void ctlAButton::setValue(bool value) {
@@ -279,20 +233,8 @@ void ctlAButton::setValue(bool value) {
   notify(kValue);
 }
 
-void ctlAButton::setGradColor1(OLE_COLOR value) {
-  GradColor1_ = value;
-  repaintLast();
-  notify(kGradColor1);
-}
+void ctlAButton::setGradColor1(OLE_COLOR value) { store(GradColor1_, value, kGradColor1, Redraw::Last); }
 
-void ctlAButton::setGradColor2(OLE_COLOR value) {
-  GradColor2_ = value;
-  repaintLast();
-  notify(kGradColor2);
-}
+void ctlAButton::setGradColor2(OLE_COLOR value) { store(GradColor2_, value, kGradColor2, Redraw::Last); }
 
-void ctlAButton::setGradientDir(int value) {
-  GradientDir_ = value;
-  repaintLast();
-  notify(kGradientDir);
-}
+void ctlAButton::setGradientDir(int value) { store(GradientDir_, value, kGradientDir, Redraw::Last); }

@@ -255,6 +255,17 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
 
   bool designMode() const { return !Ambient().UserMode; }
   void notify(const char* key) { PropertyChanged(QString::fromLatin1(key)); }
+  // What a stored setting's change redraws before the change is named.
+  enum class Redraw {
+    Last,         // the last drawn state
+    Recoloured,   // the colour set, then the last drawn state
+    IfPictured,   // the last drawn state, while the button shows a picture
+  };
+  template <typename T>
+  void store(T& field, const T& value, const char* key, Redraw redraw);
+  // Applies `edit` to a copy of the font and takes the result.
+  template <typename Edit>
+  void editFont(Edit edit);
   void fontChanged();
 
   // Settings.

@@ -136,68 +136,22 @@ void ctlProgressBar::setValue(int value) {
   changed(kValue);
 }
 
-void ctlProgressBar::setRoundedValue(int value) {
-  RoundedValue_ = value;
-  changed(kRoundedValue);
-}
+void ctlProgressBar::setRoundedValue(int value) { store(RoundedValue_, value, kRoundedValue); }
+void ctlProgressBar::setEnabled(bool value) { store(Enabled_, value, kEnabled); }
+void ctlProgressBar::setTheme(int value) { store(Theme_, value, kTheme); }
+void ctlProgressBar::setTextStyle(int value) { store(TextStyle_, value, kTextStyle); }
+void ctlProgressBar::setOrientations(int value) { store(Orientations_, value, kOrientations); }
+void ctlProgressBar::setText(const QString& value) { store(Text_, value, kText); }
+void ctlProgressBar::setTextForeColor(OLE_COLOR value) { store(TextForeColor_, value, kTextForeColor); }
+void ctlProgressBar::setTextAlignment(int value) { store(TextAlignment_, value, kTextAlignment); }
 
-void ctlProgressBar::setEnabled(bool value) {
-  Enabled_ = value;
-  changed(kEnabled);
-}
-
-void ctlProgressBar::setTheme(int value) {
-  Theme_ = value;
-  changed(kTheme);
-}
-
-void ctlProgressBar::setTextStyle(int value) {
-  TextStyle_ = value;
-  changed(kTextStyle);
-}
-
-void ctlProgressBar::setOrientations(int value) {
-  Orientations_ = value;
-  changed(kOrientations);
-}
-
-void ctlProgressBar::setText(const QString& value) {
-  Text_ = value;
-  changed(kText);
-}
-
-void ctlProgressBar::setTextForeColor(OLE_COLOR value) {
-  TextForeColor_ = value;
-  changed(kTextForeColor);
-}
-
-void ctlProgressBar::setTextAlignment(int value) {
-  TextAlignment_ = value;
-  changed(kTextAlignment);
-}
+void ctlProgressBar::setTextEffectColor(OLE_COLOR value) { store(TextEffectColor_, value, kTextEffectColor); }
+void ctlProgressBar::setTextEffect(int value) { store(TextEffect_, value, kTextEffect); }
+void ctlProgressBar::setPBSCustomeColor1(OLE_COLOR value) { store(PBSCustomeColor1_, value, kPBSCustomeColor1); }
+void ctlProgressBar::setPBSCustomeColor2(OLE_COLOR value) { store(PBSCustomeColor2_, value, kPBSCustomeColor2); }
 
 void ctlProgressBar::setTextFont(const FontSpec& value) {
   TextFont_ = value;
   UserControl::setFont(value);
   changed(kTextFont);
-}
-
-void ctlProgressBar::setTextEffectColor(OLE_COLOR value) {
-  TextEffectColor_ = value;
-  changed(kTextEffectColor);
-}
-
-void ctlProgressBar::setTextEffect(int value) {
-  TextEffect_ = value;
-  changed(kTextEffect);
-}
-
-void ctlProgressBar::setPBSCustomeColor1(OLE_COLOR value) {
-  PBSCustomeColor1_ = value;
-  changed(kPBSCustomeColor1);
-}
-
-void ctlProgressBar::setPBSCustomeColor2(OLE_COLOR value) {
-  PBSCustomeColor2_ = value;
-  changed(kPBSCustomeColor2);
 }

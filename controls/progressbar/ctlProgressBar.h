@@ -112,7 +112,14 @@ class ctlProgressBar : public platform::UserControl {
   static constexpr char kPBSCustomeColor1[] = "PBSCustomeColor1";
   static const platform::SettingsTable<ctlProgressBar>& settingsTable();
 
+  // Names the change and repaints the bar.
   void changed(const char* key);
+  // Stores a plain setting, then names the change and repaints.
+  template <typename T>
+  void store(T& field, const T& value, const char* key) {
+    field = value;
+    changed(key);
+  }
 
   int Max_ = 100;
   int Min_ = 0;

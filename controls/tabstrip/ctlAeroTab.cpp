@@ -23,60 +23,42 @@ ctlAeroTab::~ctlAeroTab() { teardown(); }
 
 // --- Plain stored properties -------------------------------------------------------------------
 
-void ctlAeroTab::storeColor(OLE_COLOR& field, OLE_COLOR value, const char* key) {
-  field = value;
-  Refresh();
-  notify(key);
-}
-
-void ctlAeroTab::storeInt(int& field, int value, const char* key) {
-  field = value;
-  Refresh();
-  notify(key);
-}
-
-void ctlAeroTab::storeFlag(bool& field, bool value, const char* key) {
-  field = value;
-  Refresh();
-  notify(key);
-}
-
-void ctlAeroTab::setActiveTabBackEndColor(OLE_COLOR v) {
-  storeColor(ActiveTabBackEndColor_, v, kActiveTabBackEndColor);
-}
+void ctlAeroTab::setActiveTabBackEndColor(OLE_COLOR v) { store(ActiveTabBackEndColor_, v, kActiveTabBackEndColor); }
 void ctlAeroTab::setActiveTabBackStartColor(OLE_COLOR v) {
-  storeColor(ActiveTabBackStartColor_, v, kActiveTabBackStartColor);
+  store(ActiveTabBackStartColor_, v, kActiveTabBackStartColor);
 }
-void ctlAeroTab::setActiveTabForeColor(OLE_COLOR v) { storeColor(ActiveTabForeColor_, v, kActiveTabForeColor); }
+void ctlAeroTab::setActiveTabForeColor(OLE_COLOR v) { store(ActiveTabForeColor_, v, kActiveTabForeColor); }
 void ctlAeroTab::setBottomRightInnerBorderColor(OLE_COLOR v) {
-  storeColor(BottomRightInnerBorderColor_, v, kBottomRightInnerBorderColor);
+  store(BottomRightInnerBorderColor_, v, kBottomRightInnerBorderColor);
 }
-void ctlAeroTab::setDisabledTabBackColor(OLE_COLOR v) { storeColor(DisabledTabBackColor_, v, kDisabledTabBackColor); }
-void ctlAeroTab::setDisabledTabForeColor(OLE_COLOR v) { storeColor(DisabledTabForeColor_, v, kDisabledTabForeColor); }
-void ctlAeroTab::setHoverColor(OLE_COLOR v) { storeColor(HoverColor_, v, kHoverColor); }
+void ctlAeroTab::setDisabledTabBackColor(OLE_COLOR v) { store(DisabledTabBackColor_, v, kDisabledTabBackColor); }
+void ctlAeroTab::setDisabledTabForeColor(OLE_COLOR v) { store(DisabledTabForeColor_, v, kDisabledTabForeColor); }
+void ctlAeroTab::setHoverColor(OLE_COLOR v) { store(HoverColor_, v, kHoverColor); }
 void ctlAeroTab::setInActiveTabBackEndColor(OLE_COLOR v) {
-  storeColor(InActiveTabBackEndColor_, v, kInActiveTabBackEndColor);
+  store(InActiveTabBackEndColor_, v, kInActiveTabBackEndColor);
 }
 void ctlAeroTab::setInActiveTabBackStartColor(OLE_COLOR v) {
-  storeColor(InActiveTabBackStartColor_, v, kInActiveTabBackStartColor);
+  store(InActiveTabBackStartColor_, v, kInActiveTabBackStartColor);
 }
-void ctlAeroTab::setInActiveTabForeColor(OLE_COLOR v) { storeColor(InActiveTabForeColor_, v, kInActiveTabForeColor); }
-void ctlAeroTab::setOuterBorderColor(OLE_COLOR v) { storeColor(OuterBorderColor_, v, kOuterBorderColor); }
-void ctlAeroTab::setTabStripBackColor(OLE_COLOR v) { storeColor(TabStripBackColor_, v, kTabStripBackColor); }
+void ctlAeroTab::setInActiveTabForeColor(OLE_COLOR v) { store(InActiveTabForeColor_, v, kInActiveTabForeColor); }
+void ctlAeroTab::setOuterBorderColor(OLE_COLOR v) { store(OuterBorderColor_, v, kOuterBorderColor); }
+void ctlAeroTab::setTabStripBackColor(OLE_COLOR v) { store(TabStripBackColor_, v, kTabStripBackColor); }
 void ctlAeroTab::setTopLeftInnerBorderColor(OLE_COLOR v) {
-  storeColor(TopLeftInnerBorderColor_, v, kTopLeftInnerBorderColor);
+  store(TopLeftInnerBorderColor_, v, kTopLeftInnerBorderColor);
 }
-void ctlAeroTab::setActiveTabHeight(int v) { storeInt(ActiveTabHeight_, v, "ActiveTabHeight"); }
-void ctlAeroTab::setInActiveTabHeight(int v) { storeInt(InActiveTabHeight_, v, "InActiveTabHeight"); }
-void ctlAeroTab::setPictureAlign(int v) { storeInt(PictureAlign_, v, "PictureAlign"); }
-void ctlAeroTab::setPictureSize(int v) { storeInt(PictureSize_, v, "PictureSize"); }
-void ctlAeroTab::setTabStyle(int v) { storeInt(TabStyle_, v, "TabStyle"); }
-void ctlAeroTab::setXRadius(int v) { storeInt(XRadius_, v, "XRadius"); }
-void ctlAeroTab::setYRadius(int v) { storeInt(YRadius_, v, "YRadius"); }
-void ctlAeroTab::setShowFocusRect(bool v) { storeFlag(ShowFocusRect_, v, "ShowFocusRect"); }
-void ctlAeroTab::setUseControlBox(bool v) { storeFlag(UseControlBox_, v, "UseControlBox"); }
-void ctlAeroTab::setUseFocusedColor(bool v) { storeFlag(UseFocusedColor_, v, "UseFocusedColor"); }
-void ctlAeroTab::setUseMaskColor(bool v) { storeFlag(UseMaskColor_, v, "UseMaskColor"); }
+void ctlAeroTab::setActiveTabHeight(int v) { store(ActiveTabHeight_, v, kActiveTabHeight); }
+void ctlAeroTab::setInActiveTabHeight(int v) { store(InActiveTabHeight_, v, kInActiveTabHeight); }
+void ctlAeroTab::setPictureAlign(int v) { store(PictureAlign_, v, kPictureAlign); }
+void ctlAeroTab::setPictureSize(int v) { store(PictureSize_, v, kPictureSize); }
+void ctlAeroTab::setTabStyle(int v) { store(TabStyle_, v, kTabStyle); }
+void ctlAeroTab::setXRadius(int v) { store(XRadius_, v, kXRadius); }
+void ctlAeroTab::setYRadius(int v) { store(YRadius_, v, kYRadius); }
+void ctlAeroTab::setShowFocusRect(bool v) { store(ShowFocusRect_, v, kShowFocusRect); }
+void ctlAeroTab::setUseControlBox(bool v) { store(UseControlBox_, v, kUseControlBox); }
+void ctlAeroTab::setUseFocusedColor(bool v) { store(UseFocusedColor_, v, kUseFocusedColor); }
+void ctlAeroTab::setUseMaskColor(bool v) { store(UseMaskColor_, v, kUseMaskColor); }
+void ctlAeroTab::setActiveTabFont(const FontSpec& v) { store(ActiveTabFont_, v, kActiveTabFont); }
+void ctlAeroTab::setInActiveTabFont(const FontSpec& v) { store(InActiveTabFont_, v, kInActiveTabFont); }
 
 // The exceptions: no notice, no redraw, or the host's own value.
 
@@ -95,17 +77,6 @@ void ctlAeroTab::setUseMouseWheelScroll(bool v) {
   notify(kUseMouseWheelScroll);
 }
 
-void ctlAeroTab::setActiveTabFont(const FontSpec& v) {
-  ActiveTabFont_ = v;
-  Refresh();
-  notify(kActiveTabFont);
-}
-
-void ctlAeroTab::setInActiveTabFont(const FontSpec& v) {
-  InActiveTabFont_ = v;
-  Refresh();
-  notify(kInActiveTabFont);
-}
 
 void ctlAeroTab::setBackColor(OLE_COLOR v) {
   UserControl::setBackColor(v);

@@ -211,9 +211,13 @@ class ctlAeroTab : public platform::UserControl {
 
  private:
   // Properties and the tab list (ctlAeroTab.cpp).
-  void storeColor(platform::OLE_COLOR& field, platform::OLE_COLOR value, const char* key);
-  void storeInt(int& field, int value, const char* key);
-  void storeFlag(bool& field, bool value, const char* key);
+  // Stores a plain setting, redraws the strip and names the change.
+  template <typename T>
+  void store(T& field, const T& value, const char* key) {
+    field = value;
+    Refresh();
+    notify(key);
+  }
   void notify(const char* key) { PropertyChanged(QString::fromLatin1(key)); }
   bool validIndex(int index) const { return index >= 0 && index < int(Tabs_.size()); }
   void BuildAccessKeyList();
@@ -284,6 +288,11 @@ class ctlAeroTab : public platform::UserControl {
   void FillSolid(int x, int y, int w, int h, platform::OLE_COLOR color);
   void FillGradient(const platform::RECT& rc, platform::OLE_COLOR startColor, platform::OLE_COLOR endColor);
   void FillTwoBands(const platform::RECT& rc);
+  void fillTabFace(const platform::RECT& rc, bool active, bool enabled);
+  void drawRaisedTop(int l, int t, int r);
+  void drawRaisedLeft(int l, int t, int b);
+  void drawRaisedRight(int r, int t, int b, int whiteEnd);
+  void selectCaptionLook(bool active, bool enabled);
   void PaintPictureAt(const platform::HPICTURE& picture, int x, int y, int w, int h);
   void DrawTabPicture(const platform::HPICTURE& picture, int x, int y, int e);
   void DrawTabTabbedDialog(int i);

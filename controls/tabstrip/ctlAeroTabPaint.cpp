@@ -119,6 +119,40 @@ void ctlAeroTab::FillGradient(const RECT& rc, OLE_COLOR startColor, OLE_COLOR en
   }
 }
 
+// A tab's face: the active gradient or the inactive bands while the tab is enabled, flat in the
+// disabled colour otherwise.
+void ctlAeroTab::fillTabFace(const RECT& rc, bool active, bool enabled) {
+  if (!enabled)
+    FillGradient(rc, DisabledTabBackColor_, DisabledTabBackColor_);
+  else if (active)
+    FillGradient(rc, ActiveTabBackStartColor_, ActiveTabBackEndColor_);
+  else
+    FillTwoBands(rc);
+}
+
+// The raised sides of an inactive tab: a line in the border colour with a white one inside it.
+void ctlAeroTab::drawRaisedTop(int l, int t, int r) {
+  DrawLine(l, t, r, t, OuterBorderColor_);
+  DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
+}
+
+void ctlAeroTab::drawRaisedLeft(int l, int t, int b) {
+  DrawLine(l, t, l, b + 1, OuterBorderColor_);
+  DrawLine(l + 1, t + 1, l + 1, b, kWhite);
+}
+
+// The white line ends at `whiteEnd` (excluded).
+void ctlAeroTab::drawRaisedRight(int r, int t, int b, int whiteEnd) {
+  DrawLine(r, t, r, b, OuterBorderColor_);
+  DrawLine(r - 1, t + 1, r - 1, whiteEnd, kWhite);
+}
+
+// The caption's font and colour for an active or inactive, enabled or disabled tab.
+void ctlAeroTab::selectCaptionLook(bool active, bool enabled) {
+  UserControl::setFont(active ? ActiveTabFont_ : InActiveTabFont_);
+  setForeColor(!enabled ? DisabledTabForeColor_ : active ? ActiveTabForeColor_ : InActiveTabForeColor_);
+}
+
 // The inactive look: a light band above, a darker one below.
 void ctlAeroTab::FillTwoBands(const RECT& rc) {
   const int h2 = (rc.bottom - rc.top) / 2;
@@ -199,31 +233,18 @@ void ctlAeroTab::DrawTabTabbedDialog(int i) {
   const int l = tab.TabRect.left, t = tab.TabRect.top, r = tab.TabRect.right, b = tab.TabRect.bottom;
   const bool on = tabLooksEnabled(i);
   const bool active = i == ActiveTab_;
+  fillTabFace(tab.TabRect, active, on);
   if (active) {
-    if (on)
-      FillGradient(tab.TabRect, ActiveTabBackStartColor_, ActiveTabBackEndColor_);
-    else
-      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
     DrawLine(l, t, r, t, OuterBorderColor_);
     DrawLine(r, t, r, b + 1, OuterBorderColor_);
     DrawLine(l, t, l, b + 1, OuterBorderColor_);
-    UserControl::setFont(ActiveTabFont_);
-    setForeColor(on ? ActiveTabForeColor_ : DisabledTabForeColor_);
   } else {
-    if (on)
-      FillTwoBands(tab.TabRect);
-    else
-      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
-    DrawLine(l, t, r, t, OuterBorderColor_);
-    DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
-    DrawLine(r, t, r, b, OuterBorderColor_);
-    DrawLine(r - 1, t + 1, r - 1, b, kWhite);
+    drawRaisedTop(l, t, r);
+    drawRaisedRight(r, t, b, b);
     DrawLine(l, b, r + 1, b, OuterBorderColor_);
-    DrawLine(l, t, l, b + 1, OuterBorderColor_);
-    DrawLine(l + 1, t + 1, l + 1, b, kWhite);
-    UserControl::setFont(InActiveTabFont_);
-    setForeColor(on ? InActiveTabForeColor_ : DisabledTabForeColor_);
+    drawRaisedLeft(l, t, b);
   }
+  selectCaptionLook(active, on);
 
   RECT cr = {l + 3, t + 3, r - 2, b};
   int e = IconSize_;
@@ -276,50 +297,26 @@ void ctlAeroTab::DrawTabPropertyPages(int i) {
   const bool on = tabLooksEnabled(i);
   const bool active = i == ActiveTab_;
   const OLE_COLOR outer = OuterBorderColor_;
-  auto inactiveFill = [&] {
-    if (on)
-      FillTwoBands(tab.TabRect);
-    else
-      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
-  };
+  fillTabFace(tab.TabRect, active, on);
   if (active) {
-    if (on)
-      FillGradient(tab.TabRect, ActiveTabBackStartColor_, ActiveTabBackEndColor_);
-    else
-      FillGradient(tab.TabRect, DisabledTabBackColor_, DisabledTabBackColor_);
     DrawLine(l, t, r, t, outer);
     DrawLine(r - 1, t, r - 1, b + 1, outer);
     DrawLine(l, t, l, b + 1, outer);
-    UserControl::setFont(ActiveTabFont_);
-    setForeColor(on ? ActiveTabForeColor_ : DisabledTabForeColor_);
   } else {
-    inactiveFill();
-    if (i + 1 == ActiveTab_) {
-      if (ActiveTabHeight_ < InActiveTabHeight_) DrawLine(r - 1, t, r - 1, b + 1, outer);
-      DrawLine(l, t, r, t, outer);
-      DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
-      DrawLine(l, b, r + 1, b, outer);
-      DrawLine(l, t, l, b + 1, outer);
-      DrawLine(l + 1, t + 1, l + 1, b, kWhite);
-    } else if (i == ActiveTab_ + 1) {
-      if (ActiveTabHeight_ < InActiveTabHeight_) DrawLine(l, t, l, b + 1, outer);
-      DrawLine(l, t, r, t, outer);
-      DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
-      DrawLine(r, t, r, b, outer);
-      DrawLine(r - 1, t + 1, r - 1, b - 1, kWhite);
-      DrawLine(l, b, r + 1, b, outer);
-    } else {
-      DrawLine(l, t, r, t, outer);
-      DrawLine(l + 1, t + 1, r - 1, t + 1, kWhite);
-      DrawLine(r, t, r, b, outer);
-      DrawLine(r - 1, t + 1, r - 1, b - 1, kWhite);
-      DrawLine(l, b, r + 1, b, outer);
-      DrawLine(l, t, l, b + 1, outer);
-      DrawLine(l + 1, t + 1, l + 1, b, kWhite);
+    // A neighbour of the active tab leaves out the side it shares with it, unless the active tab
+    // is the lower one.
+    const bool leftOfActive = i + 1 == ActiveTab_;
+    const bool rightOfActive = i == ActiveTab_ + 1;
+    if (ActiveTabHeight_ < InActiveTabHeight_) {
+      if (leftOfActive) DrawLine(r - 1, t, r - 1, b + 1, outer);
+      if (rightOfActive) DrawLine(l, t, l, b + 1, outer);
     }
-    UserControl::setFont(InActiveTabFont_);
-    setForeColor(on ? InActiveTabForeColor_ : DisabledTabForeColor_);
+    drawRaisedTop(l, t, r);
+    if (!leftOfActive) drawRaisedRight(r, t, b, b - 1);
+    DrawLine(l, b, r + 1, b, outer);
+    if (!rightOfActive) drawRaisedLeft(l, t, b);
   }
+  selectCaptionLook(active, on);
   if (i == 0) DrawLine(l - 2, b, l, b, outer);
 
   RECT cr = {l + 2, t + 4, r - 2, b};

@@ -1,5 +1,6 @@
 #include "dictionary/suggest/LexiconIndexes.h"
 
+#include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LexiconLayout.h"
 #include "dictionary/RecordFile.h"
@@ -110,16 +111,12 @@ void forEachLineAt(QByteArrayView text, Visit&& visit) {
   }
 }
 
-// The five fields of a "Base1.lxd" line after the character and "=", split as the look-up splits
-// them; fewer or more when the line does not give five.
-QList<QByteArray> characterFields(QByteArrayView line, qsizetype equals) {
+// The fields of a "Base1.lxd" line after the character and "=", split as the look-up splits
+// them: five, or fewer or more when the line does not give five.
+QStringList characterFields(QByteArrayView line, qsizetype equals) {
   QByteArrayView fieldPart = line.sliced(equals + 1);
   if (const qsizetype next = fieldPart.indexOf(kCharacterSeparator); next >= 0) fieldPart = fieldPart.first(next);
-  while (fieldPart.startsWith(' ')) fieldPart = fieldPart.sliced(1);
-  while (fieldPart.endsWith(' ')) fieldPart.chop(1);
-  while (fieldPart.startsWith(kFieldSeparator)) fieldPart = fieldPart.sliced(1);
-  while (fieldPart.endsWith(kFieldSeparator)) fieldPart.chop(1);
-  return fieldPart.toByteArray().split(kFieldSeparator);
+  return mdlCommon::FieldsOf(platform::fromAnsi(fieldPart), QLatin1Char(kFieldSeparator));
 }
 
 // A word of "Base2.lxd" as the index needs it.
@@ -175,14 +172,14 @@ void indexCharacters(const QString& path, const QSet<std::int32_t>& explained, c
     if (equals != 1 && equals != 2) return;
     const QString character = platform::fromAnsi(line.first(equals));
     if (character.size() != 1 || seen.contains(character)) return;
-    const QList<QByteArray> fields = characterFields(line, equals);
+    const QStringList fields = characterFields(line, equals);
     if (fields.size() != kCharacterFieldCount) return;
     seen.insert(character);
     const auto lead = static_cast<unsigned char>(line[0]);
     const std::int32_t code = CharCodeOf(lead, int(equals), equals == 2 ? static_cast<unsigned char>(line[1]) : 0);
     IndexEntry entry;
     entry.key = character;
-    entry.readings = readingsOf(platform::fromAnsi(fields.back()), true);
+    entry.readings = readingsOf(fields.back(), true);
     entry.commonness = int(characterLevel(line.first(equals))) * kPerLevel + (explained.contains(code) ? kExplained : 0) +
                        std::min(containing.count(character), kExplained - 1);
     entry.where = at;
@@ -381,8 +378,8 @@ Suggestion describe(Page page, FileAt& file, const IndexRow& row) {
     case Page::Character: {
       const QByteArrayView line = file.line(row.where, kLongestCharacterLine);
       const qsizetype equals = line.indexOf(kCharacterSeparator);
-      const QList<QByteArray> fields = equals > 0 ? characterFields(line, equals) : QList<QByteArray>();
-      if (fields.size() == kCharacterFieldCount) s.reading = platform::fromAnsi(fields.back()).trimmed().replace(u',', QStringLiteral(", "));
+      const QStringList fields = equals > 0 ? characterFields(line, equals) : QStringList();
+      if (fields.size() == kCharacterFieldCount) s.reading = fields.back().trimmed().replace(u',', QStringLiteral(", "));
       break;
     }
     case Page::Word: {

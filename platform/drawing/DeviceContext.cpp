@@ -1,5 +1,7 @@
 #include "DeviceContext.h"
 
+#include <utility>
+
 namespace platform {
 
 DC::DC()
@@ -41,34 +43,26 @@ HPEN SelectObject(HDC dc, HPEN pen) { return dc ? swapIn(dc->pen, std::move(pen)
 HBRUSH SelectObject(HDC dc, HBRUSH brush) { return dc ? swapIn(dc->brush, std::move(brush)) : nullptr; }
 HFONT SelectObject(HDC dc, HFONT font) { return dc ? swapIn(dc->font, std::move(font)) : nullptr; }
 
+// A missing context answers CLR_INVALID for colours and 0 for modes; colours are kept without
+// their top byte.
 COLORREF SetTextColor(HDC dc, COLORREF color) {
-  if (!dc) return 0xFFFFFFFF;
-  const COLORREF previous = dc->textColor;
-  dc->textColor = color & 0xFFFFFF;
-  return previous;
+  return dc ? std::exchange(dc->textColor, color & 0xFFFFFF) : CLR_INVALID;
 }
-COLORREF GetTextColor(HDC dc) { return dc ? dc->textColor : 0xFFFFFFFF; }
+COLORREF GetTextColor(HDC dc) { return dc ? dc->textColor : CLR_INVALID; }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
-  if (!dc) return 0xFFFFFFFF;
-  const COLORREF previous = dc->bkColor;
-  dc->bkColor = color & 0xFFFFFF;
-  return previous;
+  return dc ? std::exchange(dc->bkColor, color & 0xFFFFFF) : CLR_INVALID;
 }
-COLORREF GetBkColor(HDC dc) { return dc ? dc->bkColor : 0xFFFFFFFF; }
+COLORREF GetBkColor(HDC dc) { return dc ? dc->bkColor : CLR_INVALID; }
 
 int SetBkMode(HDC dc, int mode) {
   if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  const int previous = dc->bkMode;
-  dc->bkMode = mode;
-  return previous;
+  return std::exchange(dc->bkMode, mode);
 }
 
 int SetStretchBltMode(HDC dc, int mode) {
   if (!dc || mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  const int previous = dc->stretchMode;
-  dc->stretchMode = mode;
-  return previous;
+  return std::exchange(dc->stretchMode, mode);
 }
 int GetStretchBltMode(HDC dc) { return dc ? dc->stretchMode : 0; }
 
@@ -79,6 +73,6 @@ bool MoveToEx(HDC dc, int x, int y, POINT* previous) {
   return true;
 }
 
-COLORREF GetNearestColor(HDC dc, COLORREF color) { return dc ? (color & 0xFFFFFF) : 0xFFFFFFFF; }
+COLORREF GetNearestColor(HDC dc, COLORREF color) { return dc ? (color & 0xFFFFFF) : CLR_INVALID; }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ constexpr COLORREF RGB(int r, int g, int b) {
 constexpr int GetRValue(COLORREF c) { return int(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return int((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
+// No colour: the answer of a colour query that has nothing to answer from.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 struct POINT {
   int x = 0;

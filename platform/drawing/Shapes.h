@@ -17,7 +17,6 @@ bool InvertRect(HDC dc, const RECT& rc);
 
 bool SetPixelV(HDC dc, int x, int y, COLORREF color);
 // CLR_INVALID outside the bitmap.
-constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 COLORREF GetPixel(HDC dc, int x, int y);
 
 // Outline in the current pen, inside in the current brush. With a null pen the filled area is

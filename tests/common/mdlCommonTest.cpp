@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/Events.h"
 
+#include "support/EnvironmentSetting.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -100,7 +101,7 @@ TEST(ReadIniValue, SkipsAUtf8ByteOrderMark) {
 // that code page 936 lacks, or with a blank, work for every routine that opens a file.
 TEST(FolderNames, RoutinesWorkInFoldersNamedOutsideTheCodePage) {
   TempDir dir;
-  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  const suite::test::EnvironmentSetting runtime("XDG_RUNTIME_DIR");
   for (const QString& name : {QStringLiteral("jörg"), QStringLiteral("用户 ü"), QStringLiteral("with blank")}) {
     const QString folder = dir.mkdir(name);
     dir.write(name + "/Options.ini", "[Starter]\r\nLoading=\xD5\xFD\xD4\xDA\r\n");  // 正在
@@ -114,8 +115,6 @@ TEST(FolderNames, RoutinesWorkInFoldersNamedOutsideTheCodePage) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
     EXPECT_EQ(GetTempFolder(), folder + "/tavrel-suite/") << name.toStdString();
   }
-  if (savedRuntime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
-  else qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 TEST(FillPlaceholders, AppliesThePairsInOrder) {

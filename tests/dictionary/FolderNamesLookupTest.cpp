@@ -1,6 +1,7 @@
 // The look-ups from program, data, home and temporary folders whose names lie outside code page
 // 936 or hold a blank: file names are the platform's own and never pass through the code page.
 #include "LexiconFiles.h"
+#include "LookupPages.h"
 
 #include "dictionary/CharacterLookup.h"
 #include "dictionary/ChineseEnglishLookup.h"
@@ -10,6 +11,7 @@
 #include "platform/App.h"
 #include "platform/CodePage.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "support/EnvironmentSetting.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -21,24 +23,9 @@ namespace {
 
 using namespace Tavrel;
 using suite::test::englishRecord;
+using suite::test::EnvironmentSetting;
 using suite::test::TempDir;
 using suite::test::wordRecord;
-
-// Sets an environment variable for the lifetime of the object.
-class EnvironmentSetting {
- public:
-  EnvironmentSetting(const char* name, const QString& value) : name_(name), saved_(qgetenv(name)) {
-    qputenv(name, QFile::encodeName(value));
-  }
-  ~EnvironmentSetting() {
-    if (saved_.isNull()) qunsetenv(name_);
-    else qputenv(name_, saved_);
-  }
-
- private:
-  const char* name_;
-  QByteArray saved_;
-};
 
 class FolderNames : public ::testing::TestWithParam<const char16_t*> {
  protected:
@@ -74,32 +61,23 @@ TEST_P(FolderNames, EveryLookUpFindsItsEntry) {
   EnvironmentSetting runtime("XDG_RUNTIME_DIR", runtime_);
   EnvironmentSetting home("HOME", root_.mkdir(name + "/home"));
 
-  platform::TextBox character, word, english, chinese;
-  platform::ListView characters, words;
-  platform::BrowserPane englishPane, chinesePane;
-  platform::PlainButton searchCharacter{"开始搜索(&S)"}, describe{"该字解释(&D)"}, searchWord{"查询词语(&W)"},
-      searchEnglish{"搜索单词(&M)"};
-  CharacterPage characterPage{character, characters, searchCharacter, describe};
-  WordPage wordPage{word, words, searchWord};
-  EnglishPage englishPage{english, englishPane, searchEnglish};
-  ChineseEnglishPage chinesePage{chinese, chinesePane};
-
-  character.setText(QStringLiteral("中"));
-  word.setText(QStringLiteral("一心一意"));
-  english.setText("apple");
-  chinese.setText(QStringLiteral("你好"));
-  cmdSearchText_Click(characterPage);
-  cmdSearchLexicon_Click(wordPage);
-  cmdSearchEnglish_Click(englishPage);
-  cmdSearchCE_Click(chinesePage);
+  suite::test::LookupPages pages;
+  pages.searchText.setText(QStringLiteral("中"));
+  pages.searchLexicon.setText(QStringLiteral("一心一意"));
+  pages.englishSearch.setText("apple");
+  pages.searchCE.setText(QStringLiteral("你好"));
+  cmdSearchText_Click(pages.characterPage);
+  cmdSearchLexicon_Click(pages.wordPage);
+  cmdSearchEnglish_Click(pages.englishPage);
+  cmdSearchCE_Click(pages.cePage);
 
   for (const platform::MessageBoxRequest& box : boxes_.shown()) ADD_FAILURE() << box.text.toStdString();
-  EXPECT_EQ(characters.ListItems().Count(), 1);
-  EXPECT_EQ(words.ListItems().Count(), 1);
+  EXPECT_EQ(pages.searchResult.ListItems().Count(), 1);
+  EXPECT_EQ(pages.lexiconResult.ListItems().Count(), 1);
   EXPECT_TRUE(QFile::exists(resultFile("apple")));
-  EXPECT_TRUE(englishPane.PageText().startsWith("apple")) << englishPane.PageText().toStdString();
+  EXPECT_TRUE(pages.englishResult.PageText().startsWith("apple")) << pages.englishResult.PageText().toStdString();
   EXPECT_TRUE(QFile::exists(resultFile(QStringLiteral("你好"))));
-  EXPECT_TRUE(chinesePane.PageText().startsWith(QStringLiteral("你好"))) << chinesePane.PageText().toStdString();
+  EXPECT_TRUE(pages.ceResult.PageText().startsWith(QStringLiteral("你好"))) << pages.ceResult.PageText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheCodePage, FolderNames, ::testing::Values(u"jörg", u"用户 ü", u"with blank"));

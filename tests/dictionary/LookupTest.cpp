@@ -1,6 +1,7 @@
 // The four look-up handlers on real list views, panes and text boxes, with scripted boxes.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
+#include "LookupPages.h"
 
 #include "dictionary/CharacterLookup.h"
 #include "dictionary/ChineseEnglishLookup.h"
@@ -11,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/Events.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "support/EnvironmentSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +25,6 @@ namespace {
 
 using namespace Tavrel;
 using platform::MessageBoxRequest;
-using platform::PlainButton;
 using suite::test::englishRecord;
 using suite::test::explanationRecord;
 using suite::test::wordRecord;
@@ -40,12 +41,10 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 
 // One installed dictionary with its lexicons, the page controls, a private temporary folder of
 // its own, and scripted message boxes.
-class Lookup : public ::testing::Test {
+class Lookup : public ::testing::Test, protected suite::test::LookupPages {
  protected:
   void SetUp() override {
     platform::app::setPath(folder.path());
-    savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     searchText.setMaxLength(1);
     for (platform::TextBox* box : {&searchLexicon, &englishSearch, &searchCE}) box->setMaxLength(24);
     write("Data\\Base1.lxd", platform::toAnsi(u"中=4|1|丨|khk|zhōng\r\n国=8|3|囗|lgyi|guó\r\n"));
@@ -58,10 +57,7 @@ class Lookup : public ::testing::Test {
     write("HTML\\English.htm", "<p>%1</p><p>%2</p><pre>%3</pre><pre>%3</pre><p>%4</p>");
     write("HTML\\CE.htm", "<h1>%1</h1><pre>%2</pre>");
   }
-  void TearDown() override {
-    platform::setYieldHook(nullptr);
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-  }
+  void TearDown() override { platform::setYieldHook(nullptr); }
 
   void write(const QString& relative, const QByteArray& bytes) { folder.dir().write(relative, bytes); }
 
@@ -79,18 +75,9 @@ class Lookup : public ::testing::Test {
 
   suite::test::DataFilesFolder folder;
   QTemporaryDir runtime;
-  QByteArray savedRuntime;
+  suite::test::EnvironmentSetting runtimeSetting{"XDG_RUNTIME_DIR", runtime.path()};
   platform::testing::ScriptedMessageBoxes boxes;
 
-  platform::TextBox searchText, searchLexicon, englishSearch, searchCE;
-  platform::ListView searchResult, lexiconResult;
-  platform::BrowserPane englishResult, ceResult;
-  PlainButton cmdSearchText{"开始搜索(&S)"}, cmdDescribe{"该字解释(&D)"}, cmdSearchLexicon{"查询词语(&W)"},
-      cmdSearchEnglish{"搜索单词(&M)"};
-  CharacterPage characterPage{searchText, searchResult, cmdSearchText, cmdDescribe};
-  WordPage wordPage{searchLexicon, lexiconResult, cmdSearchLexicon};
-  EnglishPage englishPage{englishSearch, englishResult, cmdSearchEnglish};
-  ChineseEnglishPage cePage{searchCE, ceResult};
 };
 
 const Box kDamaged{QStringLiteral("词库被损坏!"), QStringLiteral("错误"), 16};

@@ -49,7 +49,8 @@ class SuggestionFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     write("Data\\Base1.lxd", u"靛=16|5|青|gegp|diàn\r\n电=5|5|田|jnv|diàn\r\n中=4|1|丨|khk|zhōng,zhòng\r\n"
-                             u"绿=11|3|纟|xviy|lǜ,lù\r\n坏=7|3|土|fgiy\r\n");
+                             u"绿=11|3|纟|xviy|lǜ,lù\r\n坏=7|3|土|fgiy\r\n"
+                             u"事=8|1|亅|gkvh|shì\r\n丂=;2|1|一|gnv|kǎo\r\n");
     write("Data\\Base2.lxd", wordLexicon());
     write("Data\\Base3.lxd", englishRecord("application", "", "n. 应用, 申请", "") + englishRecord("apple", "'æpl", "n. 苹果, 苹果树, 家伙", "") +
                                  englishRecord("go", "gou", "v. 去, 走, 离开\\n. 尝试", "") +
@@ -117,6 +118,7 @@ TEST_F(SuggestionFiles, TypedTextBringsTheWordFirst) {
       {"zhong", Page::Character, "中"},          // characters by pinyin
       {"lu4", Page::Character, "绿"},            // by a reading that is not the first
       {"dian", Page::Character, "电"},           // GB 2312's first level before its second
+      {"shi", Page::Character, "事"},            // a field whose code-page bytes hold the byte of "|" (亅)
       {"app", Page::English, "apple"},           // English: the beginning, the word of more senses first
       {"APPL", Page::English, "apple"},
       {"went", Page::English, "go"},             // an inflected form leads to its word
@@ -140,6 +142,8 @@ TEST_F(SuggestionFiles, TonesAndSyllablesThatDoNotFitFindNothing) {
   EXPECT_TRUE(words(s, Page::Word, QStringLiteral("diannaobingduq")).isEmpty());
   // A character whose line does not give five fields is not suggested: the look-up would not find it.
   EXPECT_TRUE(words(s, Page::Character, QStringLiteral("坏")).isEmpty());
+  // Nor one whose fields begin with ";": the look-up takes them for a comment.
+  EXPECT_TRUE(words(s, Page::Character, QStringLiteral("kao")).isEmpty());
   EXPECT_TRUE(words(s, Page::Word, QStringLiteral("   ")).isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "support/EnvironmentSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,24 +79,20 @@ TEST_F(RunSetupTest, CountTextsGiveMaxAndComponentSteps) {
 // a folder of the test; the C library's locale is set back afterwards.
 class GermanLocale {
  public:
-  GermanLocale() : saved_(std::setlocale(LC_ALL, nullptr)), savedPath_(qgetenv("LOCPATH")) {
+  GermanLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
     QProcess localedef;
     localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", dir_.file("de_DE.UTF-8")});
     localedef.waitForFinished(60000);
     qputenv("LOCPATH", QFile::encodeName(dir_.path()));
     active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
   }
-  ~GermanLocale() {
-    std::setlocale(LC_ALL, saved_.c_str());
-    if (savedPath_.isNull()) qunsetenv("LOCPATH");
-    else qputenv("LOCPATH", savedPath_);
-  }
+  ~GermanLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
   bool active() const { return active_ && std::string(std::localeconv()->decimal_point) == ","; }
 
  private:
   TempDir dir_;
   std::string saved_;
-  QByteArray savedPath_;
+  suite::test::EnvironmentSetting localePath_{"LOCPATH"};
   bool active_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/FileSystem.h"
 #include "platform/TempPath.h"
 
+#include "support/EnvironmentSetting.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -52,15 +53,9 @@ TEST(FileSystem, WholeFilesAreReadWrittenAndReplaced) {
 }
 
 // Points $XDG_RUNTIME_DIR at a folder of the test for its lifetime.
-class RuntimeDir {
+class RuntimeDir : public suite::test::EnvironmentSetting {
  public:
-  explicit RuntimeDir(const QString& path) : saved_(qgetenv("XDG_RUNTIME_DIR")) {
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
-  }
-  ~RuntimeDir() { qputenv("XDG_RUNTIME_DIR", saved_); }
-
- private:
-  QByteArray saved_;
+  explicit RuntimeDir(const QString& path) : EnvironmentSetting("XDG_RUNTIME_DIR", path) {}
 };
 
 mode_t modeOf(const QString& path) {

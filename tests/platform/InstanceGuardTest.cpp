@@ -1,6 +1,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/LocalSocket.h"
 
+#include "support/EnvironmentSetting.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -24,10 +25,7 @@ class Instances : public ::testing::Test {
  protected:
   void SetUp() override {
     ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-    saved = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   }
-  void TearDown() override { qputenv("XDG_RUNTIME_DIR", saved); }
 
   QString socketPath(const QString& name) const { return runtime.file("tavrel-suite/instance-" + name + ".sock"); }
 
@@ -35,7 +33,7 @@ class Instances : public ::testing::Test {
   static int connectTo(const QString& path) { return platform::localsocket::connectTo(QFile::encodeName(path), 0); }
 
   TempDir runtime;
-  QByteArray saved;
+  suite::test::EnvironmentSetting runtimeSetting{"XDG_RUNTIME_DIR", runtime.path()};
 };
 
 TEST_F(Instances, OnlyTheFirstHoldsTheLockUntilItEnds) {

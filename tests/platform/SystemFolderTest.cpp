@@ -2,6 +2,7 @@
 #include "platform/App.h"
 #include "platform/SystemFolder.h"
 
+#include "support/EnvironmentSetting.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -15,18 +16,14 @@ using suite::test::TempDir;
 
 class SystemFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    qunsetenv(platform::kSystemFolderVariable);
-    savedDataHome_ = qgetenv("XDG_DATA_HOME");
-  }
+  void SetUp() override { qunsetenv(platform::kSystemFolderVariable); }
   void TearDown() override {
-    qunsetenv(platform::kSystemFolderVariable);
-    qputenv("XDG_DATA_HOME", savedDataHome_);
     platform::setSystemFolder({});
     platform::app::setPath({});
   }
 
-  QByteArray savedDataHome_;
+  suite::test::EnvironmentSetting systemFolder_{platform::kSystemFolderVariable};
+  suite::test::EnvironmentSetting dataHome_{"XDG_DATA_HOME"};
 };
 
 TEST_F(SystemFolderTest, SettingThenEnvironmentThenDefault) {

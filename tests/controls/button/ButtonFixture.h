@@ -4,6 +4,7 @@
 #include "controls/button/ctlAButton.h"
 
 #include "platform/drawing/Shapes.h"
+#include "support/Pointer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -55,9 +56,7 @@ class ButtonFixture : public ::testing::Test {
 
   // The pointer rests at `local` (button pixels) and the button hears of the movement.
   void moveTo(QPoint local, Qt::MouseButtons held = Qt::NoButton) {
-    QCursor::setPos(global(local));
-    QMouseEvent move(QEvent::MouseMove, local, global(local), Qt::NoButton, held, Qt::NoModifier);
-    QApplication::sendEvent(widget(), &move);
+    suite::test::movePointerTo(widget(), local, held);
   }
   void parkPointer() { QCursor::setPos(window->mapToGlobal(QPoint(250, 100))); }
   void press(QPoint local, Qt::MouseButton which = Qt::LeftButton) {

@@ -6,6 +6,42 @@ namespace {
 using platform::PropertyBag;
 using platform::RGB;
 
+// Every setting a bar stores; as made, the settings of a new bar.
+struct BarSettings {
+  int Max = 100;
+  int Min = 0;
+  int value = 50;
+  int RoundedValue = 5;
+  bool Enabled = true;
+  int Theme = 1;
+  int TextStyle = 3;
+  int Orientations = 1;
+  QString Text = QStringLiteral("Vemro ProgressBar");
+  platform::OLE_COLOR TextForeColor = 0;
+  int TextAlignment = 5;
+  platform::FontSpec TextFont;
+  platform::OLE_COLOR TextEffectColor = RGB(255, 255, 255);
+  int TextEffect = 5;
+  platform::OLE_COLOR PBSCustomeColor1 = 0;
+  platform::OLE_COLOR PBSCustomeColor2 = 0;
+  bool operator==(const BarSettings&) const = default;
+};
+
+void PrintTo(const BarSettings& s, std::ostream* os) {
+  *os << "Max " << s.Max << ", Min " << s.Min << ", value " << s.value << ", RoundedValue " << s.RoundedValue
+      << ", Enabled " << s.Enabled << ", Theme " << s.Theme << ", TextStyle " << s.TextStyle << ", Orientations "
+      << s.Orientations << ", Text \"" << s.Text.toStdString() << "\", TextForeColor " << s.TextForeColor
+      << ", TextAlignment " << s.TextAlignment << ", TextFont " << s.TextFont.name.toStdString() << " "
+      << s.TextFont.size << ", TextEffectColor " << s.TextEffectColor << ", TextEffect " << s.TextEffect
+      << ", PBSCustomeColor1 " << s.PBSCustomeColor1 << ", PBSCustomeColor2 " << s.PBSCustomeColor2;
+}
+
+BarSettings settingsOf(const ctlProgressBar& bar) {
+  return {bar.Max(), bar.Min(), bar.value(), bar.RoundedValue(), bar.Enabled(), bar.Theme(), bar.TextStyle(),
+          bar.Orientations(), bar.Text(), bar.TextForeColor(), bar.TextAlignment(), bar.TextFont(),
+          bar.TextEffectColor(), bar.TextEffect(), bar.PBSCustomeColor1(), bar.PBSCustomeColor2()};
+}
+
 class ProgressBarSettingsTest : public ProgressBarFixture {
  protected:
   void SetUp() override {
@@ -20,22 +56,9 @@ TEST_F(ProgressBarSettingsTest, NewInstanceTakesItsOwnDefaults) {
   ctlProgressBar fresh;
   EXPECT_EQ(fresh.widget()->size(), QSize(295, 20));
 
-  EXPECT_EQ(bar->Max(), 100);
-  EXPECT_EQ(bar->Min(), 0);
-  EXPECT_EQ(bar->value(), 50);
-  EXPECT_EQ(bar->RoundedValue(), 5);
-  EXPECT_TRUE(bar->Enabled());
-  EXPECT_EQ(bar->Theme(), 1);
-  EXPECT_EQ(bar->TextStyle(), 3);
-  EXPECT_EQ(bar->Orientations(), 1);
-  EXPECT_EQ(bar->Text(), "Vemro ProgressBar");
-  EXPECT_EQ(bar->TextForeColor(), 0u);
-  EXPECT_EQ(bar->TextAlignment(), 5);
-  EXPECT_EQ(bar->TextFont(), bar->Ambient().Font);
-  EXPECT_EQ(bar->TextEffectColor(), 16777215u);
-  EXPECT_EQ(bar->TextEffect(), 5);
-  EXPECT_EQ(bar->PBSCustomeColor1(), 0u);
-  EXPECT_EQ(bar->PBSCustomeColor2(), 0u);
+  BarSettings expected;
+  expected.TextFont = bar->Ambient().Font;
+  EXPECT_EQ(settingsOf(*bar), expected);
   EXPECT_EQ(ctlProgressBar::PropertyDescription("Max"), "Progressbar Max Value.");
   EXPECT_EQ(ctlProgressBar::PropertyDescription("PBSCustomeColor2"), "Progressbar Style Custome Color 2.");
   EXPECT_EQ(ctlProgressBar::PropertyDescription("Orientations"), "");
@@ -182,20 +205,12 @@ TEST_F(ProgressBarSettingsTest, MissingKeysTakeTheStoredDefaults) {
 
 TEST_F(ProgressBarSettingsTest, TheLauncherBarLoadsItsStoredSettings) {
   bar->loadSettings(launcherSettings());
-  EXPECT_EQ(bar->value(), 0);
-  EXPECT_EQ(bar->Theme(), 3);
-  EXPECT_EQ(bar->TextStyle(), 3);
-  EXPECT_EQ(bar->TextFont(), launcherFont());
-  EXPECT_EQ(bar->Text(), "*");
-  EXPECT_EQ(bar->TextEffectColor(), 16777215u);
-  EXPECT_EQ(bar->TextEffect(), 5);
-  EXPECT_EQ(bar->Max(), 100);
-  EXPECT_EQ(bar->Min(), 0);
-  EXPECT_EQ(bar->RoundedValue(), 5);
-  EXPECT_TRUE(bar->Enabled());
-  EXPECT_EQ(bar->Orientations(), 1);
-  EXPECT_EQ(bar->TextAlignment(), 5);
-  EXPECT_EQ(bar->TextForeColor(), 0u);
+  BarSettings expected;  // a new bar's, but for what the launcher stores otherwise
+  expected.value = 0;
+  expected.Theme = 3;
+  expected.TextFont = launcherFont();
+  expected.Text = QStringLiteral("*");
+  EXPECT_EQ(settingsOf(*bar), expected);
 
   PropertyBag saved;
   bar->saveSettings(saved);

@@ -7,6 +7,7 @@
 #include "platform/Units.h"
 #include "platform/controls/Label.h"
 #include "platform/drawing/Shapes.h"
+#include "support/Pointer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -94,11 +95,7 @@ class TabFixture : public ::testing::Test {
   QWidget* widget() const { return tab->widget(); }
   QPoint global(QPoint local) const { return widget()->mapToGlobal(local); }
 
-  void moveTo(QPoint local) {
-    QCursor::setPos(global(local));
-    QMouseEvent move(QEvent::MouseMove, local, global(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget(), &move);
-  }
+  void moveTo(QPoint local) { suite::test::movePointerTo(widget(), local); }
   void leave() {
     parkPointer();
     QEvent out(QEvent::Leave);
