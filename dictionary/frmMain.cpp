@@ -117,6 +117,8 @@ frmMain::frmMain() {
     return !cancel;
   });
   wireButtons();
+  // After the buttons: a box's event filters run newest first, so an open suggestion list takes
+  // Enter for its chosen row before the box's Enter presses the search button.
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
 }
 
