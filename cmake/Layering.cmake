@@ -33,12 +33,10 @@ function(suite_include_root target folder)
   endif()
 endfunction()
 
-# Makes `target` the layer of `folder`: gives it the folder's include root, and before `target` is
-# built, a step checks every file of `folder` and stops the build when one includes a project
-# header outside the MAY_INCLUDE folders, or (with ABOVE_PLATFORM) a QtGui or QtWidgets header or
-# one that opens files.
-function(suite_layer target folder)
-  suite_include_root(${target} ${folder})
+# Sets `out` to the command that checks the includes of `folder` below `root` with
+# CheckLayering.cmake and writes `stamp` when they pass: project headers only from `folder` and the
+# MAY_INCLUDE folders, and with ABOVE_PLATFORM no QtGui or QtWidgets header and none that opens files.
+function(suite_layering_command out root folder stamp)
   cmake_parse_arguments(LAYER "ABOVE_PLATFORM" "" "MAY_INCLUDE" ${ARGN})
   set(qt_forbidden "")
   set(forbidden "")
@@ -49,11 +47,21 @@ function(suite_layer target folder)
   string(REPLACE ";" "|" may_include "${folder};${LAYER_MAY_INCLUDE}")
   string(REPLACE ";" "|" qt_forbidden "${qt_forbidden}")
   string(REPLACE ";" "|" forbidden "${forbidden}")
+  set(${out} ${CMAKE_COMMAND} -DROOT=${root} -DFOLDER=${folder} "-DMAY_INCLUDE=${may_include}"
+      "-DQT_FORBIDDEN=${qt_forbidden}" "-DFORBIDDEN=${forbidden}" -DSTAMP=${stamp}
+      -P ${SUITE_SOURCE_ROOT}/cmake/CheckLayering.cmake PARENT_SCOPE)
+endfunction()
+
+# Makes `target` the layer of `folder`: gives it the folder's include root, and before `target` is
+# built, the layering command above checks every file of `folder` and stops the build when one
+# breaks the rules (arguments as for suite_layering_command).
+function(suite_layer target folder)
+  suite_include_root(${target} ${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${SUITE_SOURCE_ROOT}/${folder}/*.h ${SUITE_SOURCE_ROOT}/${folder}/*.cpp)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layering)
+  suite_layering_command(check ${SUITE_SOURCE_ROOT} ${folder} ${stamp} ${ARGN})
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DROOT=${SUITE_SOURCE_ROOT} -DFOLDER=${folder} "-DMAY_INCLUDE=${may_include}"
-            "-DQT_FORBIDDEN=${qt_forbidden}" "-DFORBIDDEN=${forbidden}" -DSTAMP=${stamp} -P ${SUITE_SOURCE_ROOT}/cmake/CheckLayering.cmake
+    COMMAND ${check}
     DEPENDS ${sources} ${SUITE_SOURCE_ROOT}/cmake/CheckLayering.cmake
     COMMENT "Checking the includes of ${folder}/" VERBATIM)
   add_custom_target(${target}_layering DEPENDS ${stamp})
