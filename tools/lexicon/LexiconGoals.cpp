@@ -3,6 +3,7 @@
 #include "EnglishLexicon.h"
 #include "LexiconCheck.h"
 #include "Pinyin.h"
+#include "ReplaceMatches.h"
 #include "dictionary/LexiconLayout.h"
 #include "platform/CodePage.h"
 
@@ -56,24 +57,17 @@ QString withLowerToneVowels(QString reading) {
 
 QString decodeHtmlReferences(QStringView text) {
   static const QRegularExpression reference(QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|amp|lt|gt|quot|nbsp);"));
-  QString out;
-  qsizetype from = 0;
-  for (const auto& m : reference.globalMatch(text)) {
-    out += text.sliced(from, m.capturedStart() - from);
+  return replaceMatches(text.toString(), reference, [](const QRegularExpressionMatch& m) {
     const QString name = m.captured(1);
     if (name.startsWith(u'#')) {
       const bool hex = name.startsWith(QStringLiteral("#x"));
       const char32_t cp = name.sliced(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
-      out += QString::fromUcs4(&cp, 1);
-    } else {
-      static const QHash<QString, QString> entities = {
-          {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"nbsp", QString(QChar(0xA0))}};
-      out += entities.value(name);
+      return QString::fromUcs4(&cp, 1);
     }
-    from = m.capturedEnd();
-  }
-  out += text.sliced(from);
-  return out;
+    static const QHash<QString, QString> entities = {
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"nbsp", QString(QChar(0xA0))}};
+    return entities.value(name);
+  });
 }
 
 QStringList renderingReadings(const QString& rendering) {
