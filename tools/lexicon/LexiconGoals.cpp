@@ -17,6 +17,8 @@ using Tavrel::lexicon::EnglishRecord;
 using Tavrel::lexicon::WordRecord;
 
 constexpr int kFirstLevelCharacters = 3500;
+// A goal's report shows at most this many of the entries that miss it.
+constexpr qsizetype kExamples = 8;
 
 QByteArray readAll(const QString& path) {
   QFile file(path);
@@ -115,7 +117,7 @@ ReadingGoal checkUsualReadings(const UnihanTable& unihan, const QHash<QString, Q
     const qsizetype at = readings.indexOf(usual);
     if (at < 0) ++goal.missing;
     else if (at > 0) ++goal.notFirst;
-    if (at != 0 && goal.examples.size() < 8)
+    if (at != 0 && goal.examples.size() < kExamples)
       goal.examples << QStringLiteral("%1 %2 [%3]").arg(character, usual, readings.join(u' '));
   }
   return goal;
@@ -135,7 +137,7 @@ ToneGoal checkProperNounTones(const QList<CedictEntry>& entries, const QHash<QSt
     const bool inRecord = pinyin == pinyins.constEnd() || pinyin->contains(withLowerToneVowels(reading));
     if (inRendering && inRecord) continue;
     ++goal.lost;
-    if (goal.examples.size() < 8) goal.examples << e.simplified + u' ' + reading;
+    if (goal.examples.size() < kExamples) goal.examples << e.simplified + u' ' + reading;
   }
   return goal;
 }
@@ -160,7 +162,7 @@ FormGoal checkEnglishForms(const QList<EnglishEntry>& entries, const QHash<QStri
       ++goal.forms;
       if (phonetics.contains(f.form.toLower())) continue;
       ++goal.missing;
-      if (goal.examples.size() < 8) goal.examples << f.form;
+      if (goal.examples.size() < kExamples) goal.examples << f.form;
     }
   }
   return goal;
