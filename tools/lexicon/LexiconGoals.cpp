@@ -6,8 +6,8 @@
 #include "ReplaceMatches.h"
 #include "dictionary/LexiconLayout.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace lxdtool {
@@ -20,10 +20,8 @@ constexpr int kFirstLevelCharacters = 3500;
 // A goal's report shows at most this many of the entries that miss it.
 constexpr qsizetype kExamples = 8;
 
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// The whole file; empty when it cannot be read.
+QByteArray readAll(const QString& path) { return platform::readWholeFile(path).value_or(QByteArray()); }
 
 // Per record, the value of `value` keyed by the value of `key` (in lower case when `lowerKey`);
 // the first record of a key counts, as in the program's scan.

@@ -9,11 +9,11 @@
 #include "dictionary/Lexicon.h"
 #include "dictionary/LexiconLayout.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -137,8 +137,7 @@ class FamiliarEntries {
 };
 
 QString wholeFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? platform::fromAnsi(file.readAll()) : QString();
+  return platform::fromAnsi(platform::readWholeFile(path).value_or(QByteArray()));
 }
 
 bool goalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEntry>& cedict,
