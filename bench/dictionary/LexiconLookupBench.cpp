@@ -12,6 +12,7 @@
 //   bench_lexicon_lookup            the files of the build's runtime folder (after `make data`)
 //   bench_lexicon_lookup FOLDER     the files of FOLDER/Data
 //   bench_lexicon_lookup --synthetic  generated files of about the real size
+#include "BenchFigures.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LexiconLayout.h"
 #include "dictionary/RecordFile.h"
@@ -41,6 +42,8 @@
 namespace {
 
 using namespace Tavrel::lexicon;
+using bench::loadAverage;
+using bench::median;
 
 constexpr int kRuns = 15;
 constexpr double kRecordGoalRatio = 0.2;
@@ -269,11 +272,6 @@ void evictCaches() {
   for (qsizetype i = 0; i < other.size(); i += 64) sink = sink + other[i];
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 Timing measure(const std::function<void()>& run, const std::function<double()>& cpuClock) {
   std::vector<double> wall, cpu, warm;
   for (int i = 0; i < kRuns; ++i) {
@@ -400,10 +398,6 @@ void runScaling(const QTemporaryDir& work, const QString& wordFile, const QStrin
                 copies, mb, t.wallMs, t.cpuMs, perMb, perMb / perMbOnce, linear ? "met" : "MISSED", t.warmMs);
     QFile::remove(path);
   }
-}
-
-double loadAverage() {
-  return readAll("/proc/loadavg").split(' ').value(0).toDouble();
 }
 
 }  // namespace

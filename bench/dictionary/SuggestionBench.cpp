@@ -4,6 +4,7 @@
 // next to one `grep -c -F` of the typed text over the word file (what a search without an index
 // would at least cost). Prints medians of several runs and the ratios.
 // Goals: build under 2 s, at most 30 MB kept, a list within 20 ms of a keystroke (median).
+#include "BenchFigures.h"
 #include "dictionary/suggest/Suggestions.h"
 #include "platform/Background.h"
 
@@ -22,23 +23,10 @@
 namespace {
 
 using namespace Tavrel::suggest;
+using bench::median;
 
 constexpr int kBuildRuns = 3;
 constexpr int kSessionRuns = 5;
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// Resident memory of this process in kilobytes.
-long residentKb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
-  return 0;
-}
 
 double readAllMs(const LexiconPaths& paths) {
   QElapsedTimer timer;
@@ -84,13 +72,13 @@ int main(int argc, char** argv) {
   // Memory: the first build as the program makes it, on a worker thread, kept.
   std::vector<double> builds, reads;
   std::unique_ptr<PageIndexes> indexes;
-  const long before = residentKb();
+  const long before = bench::statusKb("VmRSS:");
   {
     QEventLoop wait;
     platform::runInBackground([&] { indexes = buildPageIndexes(paths); }, [&] { wait.quit(); });
     wait.exec();
   }
-  const long after = residentKb();
+  const long after = bench::statusKb("VmRSS:");
   // Build: median of several runs, against reading the five files whole.
   std::vector<double> buildCpu;
   for (int run = 0; run < kBuildRuns; ++run) {
