@@ -34,8 +34,7 @@ QSet<QString> ReadingUse::unihanFields() {
 }
 
 QString ReadingUse::field(const QString& character, const QString& name) const {
-  const QList<uint> cps = character.toUcs4();
-  return cps.size() == 1 ? unihan_.value(cps[0]).value(name) : QString();
+  return unihanField(unihan_, character, name);
 }
 
 QList<std::pair<QString, int>> ReadingUse::counts(const QString& character) const {
@@ -43,11 +42,8 @@ QList<std::pair<QString, int>> ReadingUse::counts(const QString& character) cons
   QString value = field(character, kPinlu);
   if (value.isEmpty()) {
     // A traditional form is counted under its simplified form.
-    const QString simplified = field(character, kSimplified).section(u' ', 0, 0);
-    if (simplified.startsWith(u"U+")) {
-      const char32_t cp = simplified.sliced(2).toUInt(nullptr, 16);
-      value = unihan_.value(cp).value(kPinlu);
-    }
+    if (const auto cp = codePointOfName(field(character, kSimplified).section(u' ', 0, 0)))
+      value = unihan_.value(*cp).value(kPinlu);
   }
   QList<std::pair<QString, int>> result;
   for (const auto& m : counted.globalMatch(value)) result.append({m.captured(1), m.captured(2).toInt()});

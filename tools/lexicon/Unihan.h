@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace lxdtool {
 
 // Per code point, the value of each wanted field.
@@ -11,5 +13,12 @@ using UnihanTable = QHash<char32_t, QHash<QString, QString>>;
 
 // Adds the wanted fields found in `text` to `table`.
 void readUnihan(QStringView text, const QSet<QString>& wantedFields, UnihanTable& table);
+
+// The code point that a Unihan name stands for ("U+7231" gives 0x7231); nothing when `name` is
+// not such a name.
+std::optional<char32_t> codePointOfName(QStringView name);
+
+// The value of the field `name` for `character` (one code point); empty when the table has none.
+QString unihanField(const UnihanTable& table, QStringView character, const QString& name);
 
 }  // namespace lxdtool
