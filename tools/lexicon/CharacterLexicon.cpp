@@ -13,17 +13,7 @@ namespace {
 
 using Tavrel::lexicon::ExplanationRecord;
 
-const QString kSimplifiedVariant = QStringLiteral("kSimplifiedVariant");
-
 QString firstValue(const QString& value) { return value.section(u' ', 0, 0); }
-
-// The first character of a variant field ("U+957F U+9577"), when it differs from `character`.
-QString variantOf(const UnihanTable& unihan, const QString& character, const QString& name) {
-  const auto cp = codePointOfName(firstValue(unihanField(unihan, character, name)));
-  if (!cp) return {};
-  const QString variant = QString::fromUcs4(&*cp, 1);
-  return variant == character ? QString() : variant;
-}
 
 // Where the senses of a character come from: its own headword, the headword whose traditional
 // form it is, or the headword of its simplified form.
@@ -41,7 +31,7 @@ class SenseFinder {
   const Headword* senses(const QString& character) const {
     if (const Headword* h = own_.value(character)) return h;
     if (const Headword* h = byTraditional_.value(character)) return h;
-    return own_.value(variantOf(sources_.unihan, character, kSimplifiedVariant));
+    return own_.value(simplifiedFormOf(sources_.unihan, character));
   }
 
  private:
@@ -86,7 +76,7 @@ QString definitionText(const QString& definition) {
 
 QSet<QString> characterUnihanFields() {
   return ReadingUse::unihanFields() + QSet<QString>{QStringLiteral("kTotalStrokes"), QStringLiteral("kRSUnicode"),
-                                                    QStringLiteral("kDefinition"), kSimplifiedVariant};
+                                                    QStringLiteral("kDefinition"), kSimplifiedVariantField};
 }
 
 QStringList lexiconCharacters(const UnihanTable& unihan) {

@@ -25,4 +25,11 @@ QString unihanField(const UnihanTable& table, QStringView character, const QStri
   return cps.size() == 1 ? table.value(cps[0]).value(name) : QString();
 }
 
+QString simplifiedFormOf(const UnihanTable& table, const QString& character) {
+  const auto cp = codePointOfName(unihanField(table, character, kSimplifiedVariantField).section(u' ', 0, 0));
+  if (!cp) return {};
+  const QString simplified = QString::fromUcs4(&*cp, 1);
+  return simplified == character ? QString() : simplified;
+}
+
 }  // namespace lxdtool
