@@ -168,8 +168,8 @@ bool goalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEnt
   goal(QStringLiteral("proper-noun readings of %1 that lost a tone mark in Base4 or Base2 (goal 0)").arg(tones.readings),
        tones.lost, tones.lost == 0, tones.examples);
   goal("look-alike or [U+XXXX] transcriptions in the five files (goal 0)", lookAlikes, lookAlikes == 0);
-  goal("characters in Base1 (goal >= 20000)", characters, characters >= kCharacterGoal);
-  goal("explanations in Base5 (goal >= 20000)", explanations, explanations >= kCharacterGoal);
+  goal(QStringLiteral("characters in Base1 (goal >= %1)").arg(kCharacterGoal), characters, characters >= kCharacterGoal);
+  goal(QStringLiteral("explanations in Base5 (goal >= %1)").arg(kCharacterGoal), explanations, explanations >= kCharacterGoal);
   goal(QStringLiteral("of %1 ECDICT forms of the English words, not found in Base3 (goal 0)").arg(forms.forms),
        forms.missing, forms.missing == 0, forms.examples);
   return met;
