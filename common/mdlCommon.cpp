@@ -6,7 +6,6 @@
 #include "platform/ProfileString.h"
 #include "platform/TempPath.h"
 
-
 namespace mdlCommon {
 namespace {
 

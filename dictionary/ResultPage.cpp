@@ -4,7 +4,6 @@
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 
-
 namespace Tavrel {
 namespace {
 

@@ -90,12 +90,12 @@ constexpr std::array<const char*, 8> kLabelledControls = {"txtSearchText",    "l
                                                           "lvwLexiconResult", "txtEnglishSearch", "bwsEnglishResult",
                                                           "txtSearchCE",      "bwsCEResult"};
 
-// The two panes that fill their page are named after the page's tab.
+// The two panes that fill their page are named after the page's tab: the first and the last.
 struct PageName {
   const char* pane;
-  int string;
+  int tab;
 };
-constexpr std::array<PageName, 2> kPaneNames = {{{"bwsIndex", 112}, {"bwsAbout", 117}}};
+constexpr std::array<PageName, 2> kPaneNames = {{{"bwsIndex", 0}, {"bwsAbout", kTabCount - 1}}};
 
 void navigate(platform::BrowserPane* pane, const QString& target) {
   if (pane) pane->Navigate(target);
@@ -163,7 +163,7 @@ void frmMain::nameControls() {
     if (label && control) label->setLabelFor(*control);
   }
   for (const PageName& p : kPaneNames)
-    if (auto* pane = find<platform::BrowserPane>(c, p.pane)) pane->setAccessibleName(LoadResString(p.string));
+    if (auto* pane = find<platform::BrowserPane>(c, p.pane)) pane->setAccessibleName(LoadResString(kFirstTabString + p.tab));
 }
 
 void frmMain::Form_Unload(bool& Cancel) {

@@ -12,6 +12,7 @@
 //   bench_lexicon_lookup            the files of the build's runtime folder (after `make data`)
 //   bench_lexicon_lookup FOLDER     the files of FOLDER/Data
 //   bench_lexicon_lookup --synthetic  generated files of about the real size
+#include "BenchFigures.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/LexiconLayout.h"
 #include "dictionary/RecordFile.h"
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +43,8 @@
 namespace {
 
 using namespace Tavrel::lexicon;
+using bench::loadAverage;
+using bench::median;
 
 constexpr int kRuns = 15;
 constexpr double kRecordGoalRatio = 0.2;
@@ -69,16 +73,11 @@ QByteArray randomLatin(int count) {
   return text;
 }
 
-void putInt32(char* at, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) at[i] = char(u >> (8 * i) & 0xFF);
-}
-
 // Writes a text field; its length in characters is counted from the code-page bytes.
 void putText(QByteArray& record, TextField field, const QByteArray& bytes) {
   const QByteArray cut = bytes.left(field.size);
   std::memcpy(record.data() + field.offset, cut.constData(), cut.size());
-  putInt32(record.data() + field.lengthOffset(), static_cast<std::int32_t>(platform::fromAnsi(cut).size()));
+  qToLittleEndian(static_cast<std::int32_t>(platform::fromAnsi(cut).size()), record.data() + field.lengthOffset());
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -114,7 +113,7 @@ void generateLexicons(const QDir& data) {
   for (int i = 0; i < 8000; ++i) {
     QByteArray r(ExplanationRecord::kSize, '\0');
     const QByteArray c = randomHanzi();
-    putInt32(r.data(), CharCodeOf(static_cast<unsigned char>(c[0]), 2, static_cast<unsigned char>(c[1])));
+    qToLittleEndian(CharCodeOf(static_cast<unsigned char>(c[0]), 2, static_cast<unsigned char>(c[1])), r.data());
     putText(r, ExplanationRecord::Explanation, randomHanziText(300));
     base5 += r;
   }
@@ -224,7 +223,7 @@ QString missingCharacter(const Entries& entries) {
 QByteArray charCodePattern(const QString& character) {
   const QByteArray bytes = platform::toAnsi(character);
   char code[4];
-  putInt32(code, CharCodeOf(static_cast<unsigned char>(bytes[0]), int(bytes.size()), static_cast<unsigned char>(bytes.size() > 1 ? bytes[1] : 0)));
+  qToLittleEndian(CharCodeOf(static_cast<unsigned char>(bytes[0]), int(bytes.size()), static_cast<unsigned char>(bytes.size() > 1 ? bytes[1] : 0)), code);
   return QByteArray(code, 4);
 }
 
@@ -267,11 +266,6 @@ void evictCaches() {
   }();
   volatile char sink = 0;
   for (qsizetype i = 0; i < other.size(); i += 64) sink = sink + other[i];
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 Timing measure(const std::function<void()>& run, const std::function<double()>& cpuClock) {
@@ -400,10 +394,6 @@ void runScaling(const QTemporaryDir& work, const QString& wordFile, const QStrin
                 copies, mb, t.wallMs, t.cpuMs, perMb, perMb / perMbOnce, linear ? "met" : "MISSED", t.warmMs);
     QFile::remove(path);
   }
-}
-
-double loadAverage() {
-  return readAll("/proc/loadavg").split(' ').value(0).toDouble();
 }
 
 }  // namespace

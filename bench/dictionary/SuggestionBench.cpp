@@ -1,9 +1,11 @@
 // Suggestions on the lexicons of the runtime folder (`make data`), or of the folder given as the
 // first argument: how long the four indexes take to build next to reading the same files whole,
 // how much memory they keep, and how long the list takes after each keystroke of typed sessions
-// next to one `grep -c -F` of the typed text over the word file (what a search without an index
-// would at least cost). Prints medians of several runs and the ratios.
+// (as the window asks for it: the files' stamps checked, the index searched, the rows read) next
+// to one `grep -c -F` of the typed text over the word file (what a search without an index would
+// at least cost). Prints medians of several runs, the ratios and the load average.
 // Goals: build under 2 s, at most 30 MB kept, a list within 20 ms of a keystroke (median).
+#include "BenchFigures.h"
 #include "dictionary/suggest/Suggestions.h"
 #include "platform/Background.h"
 
@@ -22,23 +24,11 @@
 namespace {
 
 using namespace Tavrel::suggest;
+using bench::loadAverage;
+using bench::median;
 
 constexpr int kBuildRuns = 3;
 constexpr int kSessionRuns = 5;
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// Resident memory of this process in kilobytes.
-long residentKb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
-  return 0;
-}
 
 double readAllMs(const LexiconPaths& paths) {
   QElapsedTimer timer;
@@ -80,17 +70,18 @@ int main(int argc, char** argv) {
     std::printf("no lexicons in %s: run `make data` first\n", qPrintable(folder));
     return 1;
   }
+  const double loadBefore = loadAverage();
 
   // Memory: the first build as the program makes it, on a worker thread, kept.
   std::vector<double> builds, reads;
   std::unique_ptr<PageIndexes> indexes;
-  const long before = residentKb();
+  const long before = bench::statusKb("VmRSS:");
   {
     QEventLoop wait;
     platform::runInBackground([&] { indexes = buildPageIndexes(paths); }, [&] { wait.quit(); });
     wait.exec();
   }
-  const long after = residentKb();
+  const long after = bench::statusKb("VmRSS:");
   // Build: median of several runs, against reading the five files whole.
   std::vector<double> buildCpu;
   for (int run = 0; run < kBuildRuns; ++run) {
@@ -111,7 +102,14 @@ int main(int argc, char** argv) {
   std::printf("memory kept: %.1f MB by count, resident +%.1f MB; goal <= 30 MB\n", indexes->memoryBytes() / 1048576.0,
               (after - before) / 1024.0);
 
-  // Typed sessions: the list after every keystroke.
+  // Typed sessions: the list after every keystroke, from indexes built as the window builds them.
+  Suggestions suggestions(paths);
+  {
+    QEventLoop wait;
+    suggestions.setOnReady([&] { wait.quit(); });
+    suggestions.refresh();
+    wait.exec();
+  }
   const Session sessions[] = {{Page::Word, "diannao"},       {Page::Word, "dian4nao3"},    {Page::Word, "diànnǎo"},
                               {Page::Word, "hstz"},          {Page::Word, "zhong guo"},    {Page::Word, "nv3er2"},
                               {Page::Word, "电脑"},          {Page::Character, "zhong"},  {Page::Character, "lv4"},
@@ -124,7 +122,7 @@ int main(int argc, char** argv) {
       for (qsizetype n = 1; n <= typed.size(); ++n) {
         QElapsedTimer timer;
         timer.start();
-        const auto rows = describeRows(s.page, paths, indexes->of(s.page).find(typed.left(n)));
+        const auto rows = suggestions.find(s.page, typed.left(n));
         keystrokes.push_back(timer.nsecsElapsed() / 1e6);
         if (run == 0 && n == typed.size()) {
           std::printf("  %-14s ->", s.typed);
@@ -140,5 +138,6 @@ int main(int argc, char** argv) {
               "%.1f ms, ratio %.3f); goal <= 20 ms\n",
               median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()), keystrokes.size(),
               median(greps), median(keystrokes) / std::max(median(greps), 0.001));
+  std::printf("load average %.2f before, %.2f after\n", loadBefore, loadAverage());
   return 0;
 }

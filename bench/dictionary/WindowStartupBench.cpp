@@ -14,6 +14,8 @@
 //                                          after `make data`)
 //   bench_window_startup --bare      (the reference window itself)
 //   bench_window_startup --bare-text (the reference window with one line of Chinese)
+#include "BenchFigures.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,13 +37,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sys/prctl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+using bench::loadAverage;
+using bench::median;
 
 constexpr int kWidth = 601, kHeight = 329;  // the dictionary's client area, 9015 x 4935 twips
 constexpr const char* kInsideBus = "TAVREL_BENCH_INSIDE_BUS";
@@ -207,14 +211,6 @@ struct Screen {
   }
 };
 
-long residentKiB(qint64 pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-  return -1;
-}
-
 constexpr int kLookUps = 4;
 constexpr const char* kLookUpNames[kLookUps] = {"character", "word", "English", "Chinese-English"};
 
@@ -290,21 +286,11 @@ Run measure(Screen& screen, const QString& program, const QStringList& args, con
       run.paintedMs = timer.nsecsElapsed() / 1e6;
     screen.waitForStill(window, QRect(0, 0, kWidth, kHeight), 300);
     if (lookUps) runFourLookUps(screen, window, run);
-    run.rssKiB = residentKiB(process.processId());
+    run.rssKiB = bench::statusKb("VmRSS:", QString::number(process.processId()));
   }
   process.kill();
   process.waitForFinished();
   return run;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? -1 : values[values.size() / 2];
-}
-
-double loadAverage() {
-  QFile file(QStringLiteral("/proc/loadavg"));
-  return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : -1;
 }
 
 // Runs this benchmark again inside a private session bus, which ends with it.

@@ -3,6 +3,7 @@
 // ours produces) and prints the median times and their ratio against the goal of 1.0. Then the
 // peak resident memory that one 2048 × 2048 decode adds, against the bitmap's own size (goal 1.2).
 // Usage: png_decode_bench [rounds]   (default 7)
+#include "BenchFigures.h"
 #include "PngWriter.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/clsPNGParser.h"
@@ -16,22 +17,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace {
 
+using bench::median;
+using bench::statusKb;
+
 double msOf(const std::function<void()>& run) {
   const auto start = std::chrono::steady_clock::now();
   run();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
 }
 
 // Median times of both sides, timed in turns (the side going first alternating) so that a change
@@ -92,15 +90,6 @@ void decodeOurs(const QByteArray& png) {
 void decodeQt(const QByteArray& png) {
   const QImage img = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (img.isNull()) std::abort();
-}
-
-// A field of /proc/self/status in kB.
-long statusKb(const char* field) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith(field)) return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
-  return -1;
 }
 
 // How much one decode raises the peak resident memory, in bytes: freed memory goes back to the

@@ -13,23 +13,7 @@ namespace {
 
 using Tavrel::lexicon::ExplanationRecord;
 
-const QString kSimplifiedVariant = QStringLiteral("kSimplifiedVariant");
-
-QString field(const UnihanTable& unihan, const QString& character, const QString& name) {
-  const char32_t cp = character.toUcs4().value(0);
-  return unihan.value(cp).value(name);
-}
-
 QString firstValue(const QString& value) { return value.section(u' ', 0, 0); }
-
-// The first character of a variant field ("U+957F U+9577"), when it differs from `character`.
-QString variantOf(const UnihanTable& unihan, const QString& character, const QString& name) {
-  const QString value = firstValue(field(unihan, character, name));
-  if (!value.startsWith(u"U+")) return {};
-  const char32_t cp = value.sliced(2).toUInt(nullptr, 16);
-  const QString variant = QString::fromUcs4(&cp, 1);
-  return variant == character ? QString() : variant;
-}
 
 // Where the senses of a character come from: its own headword, the headword whose traditional
 // form it is, or the headword of its simplified form.
@@ -47,7 +31,7 @@ class SenseFinder {
   const Headword* senses(const QString& character) const {
     if (const Headword* h = own_.value(character)) return h;
     if (const Headword* h = byTraditional_.value(character)) return h;
-    return own_.value(variantOf(sources_.unihan, character, kSimplifiedVariant));
+    return own_.value(simplifiedFormOf(sources_.unihan, character));
   }
 
  private:
@@ -92,7 +76,7 @@ QString definitionText(const QString& definition) {
 
 QSet<QString> characterUnihanFields() {
   return ReadingUse::unihanFields() + QSet<QString>{QStringLiteral("kTotalStrokes"), QStringLiteral("kRSUnicode"),
-                                                    QStringLiteral("kDefinition"), kSimplifiedVariant};
+                                                    QStringLiteral("kDefinition"), kSimplifiedVariantField};
 }
 
 QStringList lexiconCharacters(const UnihanTable& unihan) {
@@ -110,16 +94,16 @@ QStringList lexiconCharacters(const UnihanTable& unihan) {
 }
 
 QStringList characterFields(const QString& character, const CharacterSources& sources) {
-  const QString totalStrokes = firstValue(field(sources.unihan, character, QStringLiteral("kTotalStrokes")));
+  const QString totalStrokes = firstValue(unihanField(sources.unihan, character, QStringLiteral("kTotalStrokes")));
 
   Radical radical = sources.radicals.value(character);
   if (radical.form.isEmpty() || !encodesInCodePage(radical.form)) {
     // The Unicode radical list: the radical's ideograph, counted by its own total strokes.
-    const QString number = radicalNumberOf(field(sources.unihan, character, QStringLiteral("kRSUnicode")));
+    const QString number = radicalNumberOf(unihanField(sources.unihan, character, QStringLiteral("kRSUnicode")));
     QString ideograph = sources.radicalIdeographs.value(number);
     if (ideograph.isEmpty() && number.endsWith(u'\''))
       ideograph = sources.radicalIdeographs.value(number.chopped(1));
-    const int strokes = firstValue(field(sources.unihan, ideograph, QStringLiteral("kTotalStrokes"))).toInt();
+    const int strokes = firstValue(unihanField(sources.unihan, ideograph, QStringLiteral("kTotalStrokes"))).toInt();
     radical = encodesInCodePage(ideograph) ? Radical{ideograph, strokes} : Radical{};
   }
   const QString radicalStrokes = radical.strokes > 0 ? QString::number(radical.strokes) : QString();
@@ -154,7 +138,7 @@ CharacterFiles buildCharacterFiles(const CharacterSources& sources, Transcriptio
       ++files.lineCount;
     }
 
-    const QString definition = definitionText(field(sources.unihan, character, QStringLiteral("kDefinition")));
+    const QString definition = definitionText(unihanField(sources.unihan, character, QStringLiteral("kDefinition")));
     const QStringList readings = fields[kPinyinField].split(u',', Qt::SkipEmptyParts);
     if (!senses && definition.isEmpty()) ++files.withoutSenses;
     if (!senses && definition.isEmpty() && readings.isEmpty()) continue;

@@ -3,10 +3,11 @@
 #include "EnglishLexicon.h"
 #include "LexiconCheck.h"
 #include "Pinyin.h"
+#include "ReplaceMatches.h"
 #include "dictionary/LexiconLayout.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace lxdtool {
@@ -16,11 +17,11 @@ using Tavrel::lexicon::EnglishRecord;
 using Tavrel::lexicon::WordRecord;
 
 constexpr int kFirstLevelCharacters = 3500;
+// A goal's report shows at most this many of the entries that miss it.
+constexpr qsizetype kExamples = 8;
 
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// The whole file; empty when it cannot be read.
+QByteArray readAll(const QString& path) { return platform::readWholeFile(path).value_or(QByteArray()); }
 
 // Per record, the value of `value` keyed by the value of `key` (in lower case when `lowerKey`);
 // the first record of a key counts, as in the program's scan.
@@ -56,24 +57,17 @@ QString withLowerToneVowels(QString reading) {
 
 QString decodeHtmlReferences(QStringView text) {
   static const QRegularExpression reference(QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|amp|lt|gt|quot|nbsp);"));
-  QString out;
-  qsizetype from = 0;
-  for (const auto& m : reference.globalMatch(text)) {
-    out += text.sliced(from, m.capturedStart() - from);
+  return replaceMatches(text.toString(), reference, [](const QRegularExpressionMatch& m) {
     const QString name = m.captured(1);
     if (name.startsWith(u'#')) {
       const bool hex = name.startsWith(QStringLiteral("#x"));
       const char32_t cp = name.sliced(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
-      out += QString::fromUcs4(&cp, 1);
-    } else {
-      static const QHash<QString, QString> entities = {
-          {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"nbsp", QString(QChar(0xA0))}};
-      out += entities.value(name);
+      return QString::fromUcs4(&cp, 1);
     }
-    from = m.capturedEnd();
-  }
-  out += text.sliced(from);
-  return out;
+    static const QHash<QString, QString> entities = {
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"nbsp", QString(QChar(0xA0))}};
+    return entities.value(name);
+  });
 }
 
 QStringList renderingReadings(const QString& rendering) {
@@ -121,7 +115,7 @@ ReadingGoal checkUsualReadings(const UnihanTable& unihan, const QHash<QString, Q
     const qsizetype at = readings.indexOf(usual);
     if (at < 0) ++goal.missing;
     else if (at > 0) ++goal.notFirst;
-    if (at != 0 && goal.examples.size() < 8)
+    if (at != 0 && goal.examples.size() < kExamples)
       goal.examples << QStringLiteral("%1 %2 [%3]").arg(character, usual, readings.join(u' '));
   }
   return goal;
@@ -141,7 +135,7 @@ ToneGoal checkProperNounTones(const QList<CedictEntry>& entries, const QHash<QSt
     const bool inRecord = pinyin == pinyins.constEnd() || pinyin->contains(withLowerToneVowels(reading));
     if (inRendering && inRecord) continue;
     ++goal.lost;
-    if (goal.examples.size() < 8) goal.examples << e.simplified + u' ' + reading;
+    if (goal.examples.size() < kExamples) goal.examples << e.simplified + u' ' + reading;
   }
   return goal;
 }
@@ -166,7 +160,7 @@ FormGoal checkEnglishForms(const QList<EnglishEntry>& entries, const QHash<QStri
       ++goal.forms;
       if (phonetics.contains(f.form.toLower())) continue;
       ++goal.missing;
-      if (goal.examples.size() < 8) goal.examples << f.form;
+      if (goal.examples.size() < kExamples) goal.examples << f.form;
     }
   }
   return goal;

@@ -12,7 +12,6 @@ const QString kMandarin = QStringLiteral("kMandarin");
 const QString kStandard = QStringLiteral("kTGHZ2013");
 const QString kModernDictionary = QStringLiteral("kXHC1983");
 const QString kFullDictionary = QStringLiteral("kHanyuPinyin");
-const QString kSimplified = QStringLiteral("kSimplifiedVariant");
 
 void appendOnce(QStringList& list, const QStringList& more) {
   for (const QString& item : more)
@@ -30,12 +29,11 @@ QStringList indexedReadings(QStringView value) {
 }
 
 QSet<QString> ReadingUse::unihanFields() {
-  return {kPinlu, kMandarin, kStandard, kModernDictionary, kFullDictionary, kSimplified};
+  return {kPinlu, kMandarin, kStandard, kModernDictionary, kFullDictionary, kSimplifiedVariantField};
 }
 
 QString ReadingUse::field(const QString& character, const QString& name) const {
-  const QList<uint> cps = character.toUcs4();
-  return cps.size() == 1 ? unihan_.value(cps[0]).value(name) : QString();
+  return unihanField(unihan_, character, name);
 }
 
 QList<std::pair<QString, int>> ReadingUse::counts(const QString& character) const {
@@ -43,11 +41,8 @@ QList<std::pair<QString, int>> ReadingUse::counts(const QString& character) cons
   QString value = field(character, kPinlu);
   if (value.isEmpty()) {
     // A traditional form is counted under its simplified form.
-    const QString simplified = field(character, kSimplified).section(u' ', 0, 0);
-    if (simplified.startsWith(u"U+")) {
-      const char32_t cp = simplified.sliced(2).toUInt(nullptr, 16);
-      value = unihan_.value(cp).value(kPinlu);
-    }
+    if (const QString simplified = simplifiedFormOf(unihan_, character); !simplified.isEmpty())
+      value = field(simplified, kPinlu);
   }
   QList<std::pair<QString, int>> result;
   for (const auto& m : counted.globalMatch(value)) result.append({m.captured(1), m.captured(2).toInt()});

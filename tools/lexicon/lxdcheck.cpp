@@ -9,11 +9,11 @@
 #include "dictionary/Lexicon.h"
 #include "dictionary/LexiconLayout.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -137,8 +137,7 @@ class FamiliarEntries {
 };
 
 QString wholeFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? platform::fromAnsi(file.readAll()) : QString();
+  return platform::fromAnsi(platform::readWholeFile(path).value_or(QByteArray()));
 }
 
 bool goalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEntry>& cedict,
@@ -169,8 +168,8 @@ bool goalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEnt
   goal(QStringLiteral("proper-noun readings of %1 that lost a tone mark in Base4 or Base2 (goal 0)").arg(tones.readings),
        tones.lost, tones.lost == 0, tones.examples);
   goal("look-alike or [U+XXXX] transcriptions in the five files (goal 0)", lookAlikes, lookAlikes == 0);
-  goal("characters in Base1 (goal >= 20000)", characters, characters >= kCharacterGoal);
-  goal("explanations in Base5 (goal >= 20000)", explanations, explanations >= kCharacterGoal);
+  goal(QStringLiteral("characters in Base1 (goal >= %1)").arg(kCharacterGoal), characters, characters >= kCharacterGoal);
+  goal(QStringLiteral("explanations in Base5 (goal >= %1)").arg(kCharacterGoal), explanations, explanations >= kCharacterGoal);
   goal(QStringLiteral("of %1 ECDICT forms of the English words, not found in Base3 (goal 0)").arg(forms.forms),
        forms.missing, forms.missing == 0, forms.examples);
   return met;
