@@ -2,6 +2,7 @@
 // Straight alpha to premultiplied, as the kit stores every pixel: each colour becomes c × a / 255
 // in integer division.
 #include <cstdint>
+#include <cstring>
 
 namespace imaging {
 
@@ -18,5 +19,16 @@ constexpr bool premultipliedIsExact() {
   return true;
 }
 static_assert(premultipliedIsExact());
+
+// One blue-green-red-alpha pixel with straight alpha, premultiplied in place; a fully transparent
+// pixel becomes all zero.
+inline void premultiplyPixel(std::uint8_t* bgra) {
+  const std::uint32_t a = bgra[3];
+  if (a == 0) {
+    std::memset(bgra, 0, 4);
+  } else if (a != 255) {
+    for (int c = 0; c < 3; ++c) bgra[c] = std::uint8_t(premultiplied(bgra[c], a));
+  }
+}
 
 }  // namespace imaging

@@ -2,6 +2,7 @@
 
 #include "imaging/cls32bppDIB.h"
 #include "imaging/PngFormat.h"
+#include "imaging/Premultiply.h"
 #include "imaging/clsPNGParser.h"
 #include "imaging/mdlParsers.h"
 #include "platform/drawing/DibBits.h"
@@ -206,14 +207,8 @@ bool clsICOParser::LoadStream(QByteArray& inStream, int desiredWidth, int desire
     }
     std::uint8_t* px = cHost.BitsPointer();
     for (std::int64_t i = 0; i < std::int64_t(e.width) * e.height; ++i, px += 4) {
-      const int a = rows[4 * i + 3];
-      if (a == 0) {
-        std::memset(px, 0, 4);
-      } else {
-        px[3] = std::uint8_t(a);
-        if (a != 255)
-          for (int c = 0; c < 3; ++c) px[c] = std::uint8_t(px[c] * a / 255);
-      }
+      px[3] = rows[4 * i + 3];  // the alpha as the entry stores it
+      imaging::premultiplyPixel(px);
     }
     cHost.setAlpha(true);
     cHost.setImageType(isIcon ? ImageKind::AlphaIcon : ImageKind::AlphaCursor);
