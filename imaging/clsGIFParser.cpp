@@ -9,6 +9,7 @@
 #include <optional>
 
 using mdlParsers::ByteWindow;
+using mdlParsers::writeLe16;
 
 namespace {
 
@@ -74,11 +75,6 @@ std::optional<Layout> walk(const ByteWindow& w) {
   return l;
 }
 
-void put16(QByteArray& b, qsizetype at, std::uint32_t v) {
-  b[at] = char(v & 0xFF);
-  b[at + 1] = char((v >> 8) & 0xFF);
-}
-
 QByteArray oneImageGif(const ByteWindow& w, const Layout& l) {
   const auto* d = reinterpret_cast<const char*>(w.data());
   QByteArray copy(d, qsizetype(13 + l.globalTableSize));
@@ -89,10 +85,10 @@ QByteArray oneImageGif(const ByteWindow& w, const Layout& l) {
   const qsizetype descriptor = copy.size();
   copy.append(d + l.imagePos, qsizetype(l.imageEnd - l.imagePos));
   copy.append(char(0x3B));
-  put16(copy, descriptor + 1, 0);
-  put16(copy, descriptor + 3, 0);
-  put16(copy, 6, *w.u16(l.imagePos + 5));
-  put16(copy, 8, *w.u16(l.imagePos + 7));
+  writeLe16(copy, descriptor + 1, 0);
+  writeLe16(copy, descriptor + 3, 0);
+  writeLe16(copy, 6, std::uint16_t(*w.u16(l.imagePos + 5)));
+  writeLe16(copy, 8, std::uint16_t(*w.u16(l.imagePos + 7)));
   if (l.transparent >= 0) {
     // The table in use becomes an index ramp, so that the decoded pixels give their indices.
     const qsizetype table = l.localTableSize ? descriptor + 10 : 13;

@@ -15,6 +15,7 @@
 using imaging::ImageKind;
 using mdlParsers::ByteWindow;
 using mdlParsers::RowByteSize;
+using mdlParsers::writeLe16;
 
 namespace {
 
@@ -26,11 +27,6 @@ struct Entry {
   std::int64_t offset = 0;
   bool png = false;
 };
-
-void write16(QByteArray& bytes, std::int64_t at, int value) {
-  bytes[qsizetype(at)] = char(value & 0xFF);
-  bytes[qsizetype(at + 1)] = char((value >> 8) & 0xFF);
-}
 
 // The bit count a PNG entry ranks with: 32 where it has alpha or 16-bit samples, 24 for 8-bit
 // truecolour, else its bit depth.
@@ -61,16 +57,16 @@ bool readEntries(QByteArray& bytes, const ByteWindow& w, int count, std::vector<
       entry.height = ph == 0 ? 256 : int(std::min<std::uint32_t>(ph, 256));
       if (entry.bitCount == 0) {
         entry.bitCount = pngBitCount(data[24], data[25]);
-        write16(bytes, w.offset() + e + 6, entry.bitCount);
+        writeLe16(bytes, w.offset() + e + 6, std::uint16_t(entry.bitCount));
       }
     } else {
       const auto headerBits = w.u16(entry.offset + 14);
       if (!headerBits) return false;
       if (*headerBits != 0) {
         entry.bitCount = int(*headerBits);
-        write16(bytes, w.offset() + e + 6, entry.bitCount);
+        writeLe16(bytes, w.offset() + e + 6, std::uint16_t(entry.bitCount));
       } else if (entry.bitCount != 0) {
-        write16(bytes, w.offset() + entry.offset + 14, entry.bitCount);
+        writeLe16(bytes, w.offset() + entry.offset + 14, std::uint16_t(entry.bitCount));
       } else {
         return false;
       }
