@@ -444,10 +444,6 @@ Outcome decodeWithBuiltInInflater(const Image& img, std::uint64_t expected, RowD
 
 }  // namespace
 
-bool hasPngSignature(const std::uint8_t* data, std::size_t size) {
-  return png::startsWithSignature(data, size);
-}
-
 void decodePng(const std::uint8_t* data, std::size_t size, cls32bppDIB& dib, bool useZlib) {
   dib.DestroyDIB();
   Image img;
