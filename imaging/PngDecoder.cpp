@@ -2,6 +2,7 @@
 
 #include "imaging/Inflate.h"
 #include "imaging/PngFormat.h"
+#include "imaging/Premultiply.h"
 #include "imaging/mdlParsers.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/ImageLimits.h"
@@ -24,30 +25,6 @@ using png::FilterType;
 
 // Deflate cannot expand data by more than this factor; a larger expected size cannot be filled.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
-
-// c × a / 255 in integer division, for every channel and alpha.
-const std::array<std::array<std::uint8_t, 256>, 256>& premultiplyTable() {
-  static const auto table = [] {
-    std::array<std::array<std::uint8_t, 256>, 256> t{};
-    for (int a = 0; a < 256; ++a)
-      for (int c = 0; c < 256; ++c) t[std::size_t(a)][std::size_t(c)] = std::uint8_t(c * a / 255);
-    return t;
-  }();
-  return table;
-}
-
-// c × a / 255 in integer division without dividing; exact for every c and a up to 255.
-constexpr std::uint32_t premultiplied(std::uint32_t c, std::uint32_t a) {
-  const std::uint32_t x = c * a;
-  return (x + 1 + (x >> 8)) >> 8;
-}
-constexpr bool premultipliedIsExact() {
-  for (std::uint32_t a = 0; a < 256; ++a)
-    for (std::uint32_t c = 0; c < 256; ++c)
-      if (premultiplied(c, a) != c * a / 255) return false;
-  return true;
-}
-static_assert(premultipliedIsExact());
 
 // Truecolour and the two alpha types: several samples a pixel, which exist at 8 and 16 bits only.
 bool hasSeveralSamples(ColorType type) {
@@ -290,7 +267,7 @@ bool unfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prev, 
 
 class RowConverter {
  public:
-  RowConverter(const Image& img) : img_(img), h_(img.header), pm_(premultiplyTable()) {
+  RowConverter(const Image& img) : img_(img), h_(img.header) {
     if (h_.colorType == ColorType::Greyscale && h_.depth <= 8) {
       const int step = 255 / ((1 << h_.depth) - 1);
       for (int i = 0; i < (1 << h_.depth); ++i) ramp_[std::size_t(i)] = std::uint8_t(i * step);
@@ -358,8 +335,7 @@ class RowConverter {
   std::uint32_t pixel(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) const {
     if (a == 255) return b | (g << 8) | (r << 16) | 0xFF000000u;
     if (a == 0) return 0;
-    const auto& m = pm_[a];
-    return std::uint32_t(m[b]) | (std::uint32_t(m[g]) << 8) | (std::uint32_t(m[r]) << 16) | (a << 24);
+    return premultiplied(b, a) | (premultiplied(g, a) << 8) | (premultiplied(r, a) << 16) | (a << 24);
   }
 
   // Sample i of a grey or palette row (the most significant byte at 16 bits).
@@ -386,7 +362,6 @@ class RowConverter {
 
   const Image& img_;
   const Header& h_;
-  const std::array<std::array<std::uint8_t, 256>, 256>& pm_;
   std::array<std::uint8_t, 256> ramp_{};
   std::array<std::uint32_t, 256> lookup_{};
 };
@@ -468,10 +443,6 @@ Outcome decodeWithBuiltInInflater(const Image& img, std::uint64_t expected, RowD
 }
 
 }  // namespace
-
-bool hasPngSignature(const std::uint8_t* data, std::size_t size) {
-  return png::startsWithSignature(data, size);
-}
 
 void decodePng(const std::uint8_t* data, std::size_t size, cls32bppDIB& dib, bool useZlib) {
   dib.DestroyDIB();

@@ -8,8 +8,6 @@ class cls32bppDIB;
 
 namespace imaging {
 
-bool hasPngSignature(const std::uint8_t* data, std::size_t size);
-
 // Decodes the PNG in data[0, size) into `dib`; on any failure the DIB is left empty.
 void decodePng(const std::uint8_t* data, std::size_t size, cls32bppDIB& dib, bool useZlib);
 

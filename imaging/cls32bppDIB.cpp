@@ -20,6 +20,9 @@ using namespace platform;
 
 namespace {
 constexpr int kMinimumImageBytes = 57;  // smaller data cannot hold any image the kit reads
+// A saved BMP: the 14-byte file header, the 40-byte info header, then the pixels.
+constexpr std::uint32_t kInfoHeaderBytes = 40;
+constexpr std::uint32_t kPixelsAt = 14 + kInfoHeaderBytes;
 }  // namespace
 
 cls32bppDIB::cls32bppDIB() = default;
@@ -173,20 +176,20 @@ bool cls32bppDIB::GetOrginalFormat(QByteArray& outStream) const {
 
 QByteArray cls32bppDIB::bmpFileBytes() const {
   const std::uint32_t pixelBytes = std::uint32_t(handle_->byteCount());
-  QByteArray out(qsizetype(pixelBytes) + 54, '\0');
+  QByteArray out(qsizetype(pixelBytes) + kPixelsAt, '\0');
   auto put16 = [&](int at, std::uint16_t v) { qToLittleEndian(v, out.data() + at); };
   auto put32 = [&](int at, std::uint32_t v) { qToLittleEndian(v, out.data() + at); };
   out[0] = 'B';
   out[1] = 'M';
-  put32(2, pixelBytes + 54);
-  put32(10, 54);
-  put32(14, 40);
+  put32(2, pixelBytes + kPixelsAt);
+  put32(10, kPixelsAt);
+  put32(14, kInfoHeaderBytes);
   put32(18, std::uint32_t(Width_));
   put32(22, std::uint32_t(Height_));
   put16(26, 1);
   put16(28, 32);
   put32(34, pixelBytes);
-  std::memcpy(out.data() + 54, BitsPointer_, pixelBytes);
+  std::memcpy(out.data() + kPixelsAt, BitsPointer_, pixelBytes);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/clsBMPParser.h"
 
 #include "imaging/ImageLimits.h"
+#include "imaging/Premultiply.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/mdlParsers.h"
 #include "platform/drawing/Picture.h"
@@ -44,15 +45,7 @@ void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
     return;
   }
   cHost.setImageType(ImageKind::StraightAlphaBitmap);
-  for (std::int64_t i = 0; i < count; ++i) {
-    std::uint8_t* p = px + 4 * i;
-    const int a = p[3];
-    if (a == 0) {
-      std::memset(p, 0, 4);
-    } else if (a != 255) {
-      for (int c = 0; c < 3; ++c) p[c] = std::uint8_t(p[c] * a / 255);
-    }
-  }
+  for (std::int64_t i = 0; i < count; ++i) imaging::premultiplyPixel(px + 4 * i);
 }
 
 namespace {

@@ -9,8 +9,19 @@
 #include <optional>
 
 using mdlParsers::ByteWindow;
+using mdlParsers::writeLe16;
 
 namespace {
+
+// The bytes and flags of the format that the walk reads and the copy writes.
+constexpr std::int64_t kScreenDescriptorEnd = 13;  // signature, version and logical screen descriptor
+constexpr std::uint32_t kColorTableFlag = 0x80;    // in the screen's and the image's packed fields
+constexpr std::uint32_t kExtensionIntroducer = 0x21;
+constexpr std::uint32_t kGraphicControlLabel = 0xF9;
+constexpr std::uint32_t kImageSeparator = 0x2C;
+constexpr std::int64_t kGraphicControlBytes = 8;    // the whole extension, terminator included
+constexpr std::int64_t kImageDescriptorBytes = 10;  // its local colour table follows
+constexpr char kTrailer = 0x3B;
 
 std::int64_t tableBytes(std::uint32_t flags) { return 3 * (std::int64_t(1) << ((flags & 7) + 1)); }
 
@@ -39,8 +50,8 @@ std::optional<Layout> walk(const ByteWindow& w) {
   Layout l;
   const auto screenFlags = w.u8(10);
   if (!screenFlags) return std::nullopt;
-  std::int64_t pos = 13;
-  if (*screenFlags & 0x80) l.globalTableSize = tableBytes(*screenFlags);
+  std::int64_t pos = kScreenDescriptorEnd;
+  if (*screenFlags & kColorTableFlag) l.globalTableSize = tableBytes(*screenFlags);
   pos += l.globalTableSize;
   for (;;) {
     const auto block = w.u8(pos);
@@ -49,12 +60,12 @@ std::optional<Layout> walk(const ByteWindow& w) {
       ++pos;
       continue;
     }
-    if (*block != 0x21) break;
+    if (*block != kExtensionIntroducer) break;
     const auto label = w.u8(pos + 1);
     if (!label) return std::nullopt;
-    if (*label == 0xF9) {
+    if (*label == kGraphicControlLabel) {
       const auto packed = w.u8(pos + 3), index = w.u8(pos + 6);
-      if (!packed || !index || !w.has(pos, 8)) return std::nullopt;
+      if (!packed || !index || !w.has(pos, kGraphicControlBytes)) return std::nullopt;
       l.gcePos = pos;
       if (*packed & 1) l.transparent = int(*index);
     }
@@ -62,40 +73,35 @@ std::optional<Layout> walk(const ByteWindow& w) {
     if (!next) return std::nullopt;
     pos = *next;
   }
-  if (w.u8(pos) != 0x2Cu) return l;
+  if (w.u8(pos) != kImageSeparator) return l;
   l.imageFound = true;
   l.imagePos = pos;
   const auto flags = w.u8(pos + 9);
   if (!flags) return std::nullopt;
-  if (*flags & 0x80) l.localTableSize = tableBytes(*flags);
-  const auto end = skipSubBlocks(w, pos + 10 + l.localTableSize + 1);  // after the LZW code size
+  if (*flags & kColorTableFlag) l.localTableSize = tableBytes(*flags);
+  const auto end = skipSubBlocks(w, pos + kImageDescriptorBytes + l.localTableSize + 1);  // after the LZW code size
   if (!end) return std::nullopt;
   l.imageEnd = *end;
   return l;
 }
 
-void put16(QByteArray& b, qsizetype at, std::uint32_t v) {
-  b[at] = char(v & 0xFF);
-  b[at + 1] = char((v >> 8) & 0xFF);
-}
-
 QByteArray oneImageGif(const ByteWindow& w, const Layout& l) {
   const auto* d = reinterpret_cast<const char*>(w.data());
-  QByteArray copy(d, qsizetype(13 + l.globalTableSize));
+  QByteArray copy(d, qsizetype(kScreenDescriptorEnd + l.globalTableSize));
   // The signature is recognised in any case; the copy carries the one decoders expect.
   copy.replace(0, 3, "GIF");
   copy[5] = 'a';
-  if (l.gcePos >= 0) copy.append(d + l.gcePos, 8);
+  if (l.gcePos >= 0) copy.append(d + l.gcePos, kGraphicControlBytes);
   const qsizetype descriptor = copy.size();
   copy.append(d + l.imagePos, qsizetype(l.imageEnd - l.imagePos));
-  copy.append(char(0x3B));
-  put16(copy, descriptor + 1, 0);
-  put16(copy, descriptor + 3, 0);
-  put16(copy, 6, *w.u16(l.imagePos + 5));
-  put16(copy, 8, *w.u16(l.imagePos + 7));
+  copy.append(kTrailer);
+  writeLe16(copy, descriptor + 1, 0);
+  writeLe16(copy, descriptor + 3, 0);
+  writeLe16(copy, 6, std::uint16_t(*w.u16(l.imagePos + 5)));
+  writeLe16(copy, 8, std::uint16_t(*w.u16(l.imagePos + 7)));
   if (l.transparent >= 0) {
     // The table in use becomes an index ramp, so that the decoded pixels give their indices.
-    const qsizetype table = l.localTableSize ? descriptor + 10 : 13;
+    const qsizetype table = l.localTableSize ? descriptor + kImageDescriptorBytes : kScreenDescriptorEnd;
     const std::int64_t size = l.localTableSize ? l.localTableSize : l.globalTableSize;
     for (std::int64_t i = 0; i < size / 3; ++i)
       for (int c = 0; c < 3; ++c) copy[table + 3 * i + c] = char(i);
@@ -129,7 +135,8 @@ bool clsGIFParser::LoadStream(const QByteArray& inStream, cls32bppDIB& cHost, in
       return false;
     }
     // Colours come from the source's own table in use.
-    const std::int64_t tablePos = layout->localTableSize ? layout->imagePos + 10 : 13;
+    const std::int64_t tablePos =
+        layout->localTableSize ? layout->imagePos + kImageDescriptorBytes : kScreenDescriptorEnd;
     const std::int64_t tableSize = layout->localTableSize ? layout->localTableSize : layout->globalTableSize;
     const std::size_t stride = std::size_t(mdlParsers::RowByteSize(8, width));
     for (int r = 0; r < height; ++r) {

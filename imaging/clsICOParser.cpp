@@ -2,6 +2,7 @@
 
 #include "imaging/cls32bppDIB.h"
 #include "imaging/PngFormat.h"
+#include "imaging/Premultiply.h"
 #include "imaging/clsPNGParser.h"
 #include "imaging/mdlParsers.h"
 #include "platform/drawing/DibBits.h"
@@ -14,8 +15,20 @@
 using imaging::ImageKind;
 using mdlParsers::ByteWindow;
 using mdlParsers::RowByteSize;
+using mdlParsers::writeLe16;
 
 namespace {
+
+// The directory: a 6-byte header (reserved, type, count), then 16 bytes for each entry.
+constexpr std::int64_t kDirectoryHeaderBytes = 6;
+constexpr std::int64_t kDirectoryEntryBytes = 16;
+constexpr int kLargestSide = 256;        // also what a side stored as 0 stands for
+constexpr int kDefaultWantedSide = 48;   // the side wanted when the caller names none
+constexpr std::int64_t kMinimumBitmapHeaderBytes = 40;
+// Beyond every score a usable entry gets; an entry deeper than 32 bits is pushed this far below 0.
+constexpr int kScoreCeiling = 10000;
+
+std::int64_t directoryEntryAt(std::int64_t index) { return kDirectoryHeaderBytes + kDirectoryEntryBytes * index; }
 
 struct Entry {
   int width = 0;   // 1 to 256
@@ -25,11 +38,6 @@ struct Entry {
   std::int64_t offset = 0;
   bool png = false;
 };
-
-void write16(QByteArray& bytes, std::int64_t at, int value) {
-  bytes[qsizetype(at)] = char(value & 0xFF);
-  bytes[qsizetype(at + 1)] = char((value >> 8) & 0xFF);
-}
 
 // The bit count a PNG entry ranks with: 32 where it has alpha or 16-bit samples, 24 for 8-bit
 // truecolour, else its bit depth.
@@ -43,10 +51,10 @@ int pngBitCount(int depth, int colorType) {
 // Settles each entry's size and bit count; false when an entry has none (not an icon file).
 bool readEntries(QByteArray& bytes, const ByteWindow& w, int count, std::vector<Entry>& entries) {
   for (int i = 0; i < count; ++i) {
-    const std::int64_t e = 6 + 16 * std::int64_t(i);
+    const std::int64_t e = directoryEntryAt(i);
     Entry entry;
-    entry.width = *w.u8(e) ? int(*w.u8(e)) : 256;
-    entry.height = *w.u8(e + 1) ? int(*w.u8(e + 1)) : 256;
+    entry.width = *w.u8(e) ? int(*w.u8(e)) : kLargestSide;
+    entry.height = *w.u8(e + 1) ? int(*w.u8(e + 1)) : kLargestSide;
     entry.bitCount = int(*w.u16(e + 6));
     entry.size = *w.u32(e + 8);
     entry.offset = *w.u32(e + 12);
@@ -56,20 +64,20 @@ bool readEntries(QByteArray& bytes, const ByteWindow& w, int count, std::vector<
       entry.png = true;
       const std::uint32_t pw = mdlParsers::SwapByteOrder(*w.u32(entry.offset + 16));
       const std::uint32_t ph = mdlParsers::SwapByteOrder(*w.u32(entry.offset + 20));
-      entry.width = pw == 0 ? 256 : int(std::min<std::uint32_t>(pw, 256));
-      entry.height = ph == 0 ? 256 : int(std::min<std::uint32_t>(ph, 256));
+      entry.width = pw == 0 ? kLargestSide : int(std::min<std::uint32_t>(pw, kLargestSide));
+      entry.height = ph == 0 ? kLargestSide : int(std::min<std::uint32_t>(ph, kLargestSide));
       if (entry.bitCount == 0) {
         entry.bitCount = pngBitCount(data[24], data[25]);
-        write16(bytes, w.offset() + e + 6, entry.bitCount);
+        writeLe16(bytes, w.offset() + e + 6, std::uint16_t(entry.bitCount));
       }
     } else {
       const auto headerBits = w.u16(entry.offset + 14);
       if (!headerBits) return false;
       if (*headerBits != 0) {
         entry.bitCount = int(*headerBits);
-        write16(bytes, w.offset() + e + 6, entry.bitCount);
+        writeLe16(bytes, w.offset() + e + 6, std::uint16_t(entry.bitCount));
       } else if (entry.bitCount != 0) {
-        write16(bytes, w.offset() + entry.offset + 14, entry.bitCount);
+        writeLe16(bytes, w.offset() + entry.offset + 14, std::uint16_t(entry.bitCount));
       } else {
         return false;
       }
@@ -86,10 +94,10 @@ std::size_t chooseEntry(const std::vector<Entry>& entries, int wantW, int wantH)
     if (dw < 0) dw *= 2;
     if (dh < 0) dh *= 2;
     int s = dw + dh + std::abs(32 - e.bitCount);
-    if (e.bitCount > 32) s -= 10000;
+    if (e.bitCount > 32) s -= kScoreCeiling;
     return s;
   };
-  int best = 10000;
+  int best = kScoreCeiling;
   std::size_t chosen = entries.size();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].bitCount == 0) continue;
@@ -103,7 +111,7 @@ std::size_t chooseEntry(const std::vector<Entry>& entries, int wantW, int wantH)
   if (chosen < entries.size()) return chosen;
   // No positive score: nearest by absolute score, going from the last entry to the first; on a
   // tie the entry met first (the later one in the file) stays.
-  best = 10000;
+  best = kScoreCeiling;
   chosen = 0;
   for (std::size_t i = entries.size(); i-- > 0;) {
     if (entries[i].bitCount == 0) continue;
@@ -122,7 +130,7 @@ bool decodeColour(const ByteWindow& w, const Entry& e, cls32bppDIB& dib) {
   const std::int64_t headerSize = *w.u32(e.offset);
   const std::int64_t colourRows = RowByteSize(e.bitCount, e.width) * e.height;
   const std::int64_t maskRows = RowByteSize(1, e.width) * e.height;
-  if (colourRows < 0 || headerSize < 40 || headerSize > e.size) return false;
+  if (colourRows < 0 || headerSize < kMinimumBitmapHeaderBytes || headerSize > e.size) return false;
   platform::BITMAPINFO info;
   info.bmiHeader.biWidth = e.width;
   info.bmiHeader.biHeight = e.height;
@@ -173,15 +181,16 @@ bool clsICOParser::LoadStream(QByteArray& inStream, int desiredWidth, int desire
   const ByteWindow w(inStream, streamOffset, streamLength > 0 ? streamLength : inStream.size());
   const auto reserved = w.u16(0), type = w.u16(2), count = w.u16(4);
   if (!reserved || *reserved != 0 || (*type != 1 && *type != 2) || *count < 1) return false;
-  if (!w.has(6, 16 * std::int64_t(*count))) return false;
-  std::int64_t total = 6 + 16 * std::int64_t(*count);
-  for (std::uint32_t i = 0; i < *count; ++i) total += *w.u32(6 + 16 * i + 8);
+  std::int64_t total = directoryEntryAt(*count);
+  if (!w.has(0, total)) return false;
+  for (std::uint32_t i = 0; i < *count; ++i) total += *w.u32(directoryEntryAt(i) + 8);
   if (total > w.size()) return false;
   std::vector<Entry> entries;
   if (!readEntries(inStream, w, int(*count), entries)) return false;
   // The directory may have been written to: read through a fresh window.
   const ByteWindow view(inStream, w.offset(), w.size());
-  const int wantW = desiredWidth < 1 ? 48 : desiredWidth, wantH = desiredHeight < 1 ? 48 : desiredHeight;
+  const int wantW = desiredWidth < 1 ? kDefaultWantedSide : desiredWidth;
+  const int wantH = desiredHeight < 1 ? kDefaultWantedSide : desiredHeight;
   const Entry& e = entries[chooseEntry(entries, wantW, wantH)];
   const bool isIcon = *type == 1;
   cHost.DestroyDIB();
@@ -206,14 +215,8 @@ bool clsICOParser::LoadStream(QByteArray& inStream, int desiredWidth, int desire
     }
     std::uint8_t* px = cHost.BitsPointer();
     for (std::int64_t i = 0; i < std::int64_t(e.width) * e.height; ++i, px += 4) {
-      const int a = rows[4 * i + 3];
-      if (a == 0) {
-        std::memset(px, 0, 4);
-      } else {
-        px[3] = std::uint8_t(a);
-        if (a != 255)
-          for (int c = 0; c < 3; ++c) px[c] = std::uint8_t(px[c] * a / 255);
-      }
+      px[3] = rows[4 * i + 3];  // the alpha as the entry stores it
+      imaging::premultiplyPixel(px);
     }
     cHost.setAlpha(true);
     cHost.setImageType(isIcon ? ImageKind::AlphaIcon : ImageKind::AlphaCursor);

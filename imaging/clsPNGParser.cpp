@@ -6,7 +6,6 @@
 #include "imaging/mdlParsers.h"
 #include "platform/FileSystem.h"
 
-
 #include <zlib.h>
 
 namespace {
@@ -70,7 +69,7 @@ bool clsPNGParser::LoadFile(const QString& Filename, cls32bppDIB& dibClass) {
 
 bool clsPNGParser::LoadStream(const QByteArray& Stream, cls32bppDIB& dibClass, int streamOffset, int streamLength) {
   const mdlParsers::ByteWindow w(Stream, streamOffset, streamLength > 0 ? streamLength : Stream.size());
-  if (!imaging::hasPngSignature(w.data(), std::size_t(w.size()))) return false;
+  if (!imaging::png::startsWithSignature(w.data(), std::size_t(w.size()))) return false;
   imaging::decodePng(w.data(), std::size_t(w.size()), dibClass, useZlib_);
   return true;
 }

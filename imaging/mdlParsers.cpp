@@ -52,6 +52,10 @@ void appendBe32(QByteArray& out, std::uint32_t value) {
   out.append(bytes, 4);
 }
 
+void writeLe16(QByteArray& bytes, std::int64_t at, std::uint16_t value) {
+  qToLittleEndian(value, bytes.data() + at);
+}
+
 platform::HPICTURE PictureFromBytes(const QByteArray& bytes, std::int64_t offset, std::int64_t length) {
   const ByteWindow w(bytes, offset, length);
   return platform::PictureFromBytes({w.data(), std::size_t(w.size())}, imaging::maxImagePixels());

@@ -40,6 +40,8 @@ std::uint32_t SwapByteOrder(std::uint32_t value);
 // A big-endian 32-bit field at `p` (four bytes the caller has checked), and one appended to `out`.
 std::uint32_t readBe32(const std::uint8_t* p);
 void appendBe32(QByteArray& out, std::uint32_t value);
+// A little-endian 16-bit field written over bytes[at, at + 2), which the caller has checked.
+void writeLe16(QByteArray& bytes, std::int64_t at, std::uint16_t value);
 // The platform picture loader over `length` bytes from `offset`, within the kit's size limit.
 platform::HPICTURE PictureFromBytes(const QByteArray& bytes, std::int64_t offset, std::int64_t length);
 

@@ -26,15 +26,24 @@ COLORREF TintColor(COLORREF colour, int amount) {
 ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
   ColorSet s = previous;
   auto off = [&](COLORREF c, int n) { return OffsetColor(c, n, false, in.SoftBevel); };
+  // The bevel's shades of a face that the scheme does not fix.
+  auto shadeFromFace = [&] {
+    s.ShadowColor = off(s.FaceColor, -64);
+    s.LightColor = off(s.FaceColor, 31);
+    s.HighlightColor = off(s.FaceColor, 47);
+    s.DarkShadowColor = off(s.FaceColor, -192);
+  };
+  // The system's selection colour and a pale tint of it.
+  auto selectFromSystem = [&] {
+    s.SelectionColor = GetSysColor(COLOR_HIGHLIGHT);
+    s.SelectionLightColor = TintColor(s.SelectionColor, 176);
+  };
   switch (ColorScheme(in.ColorScheme)) {
     case ColorScheme::Own:
       OleTranslateColor(in.BackColor, &s.FaceColor);
       OleTranslateColor(in.ForeColor, &s.TextColor);
       OleTranslateColor(in.ForeOver, &s.TextOverColor);
-      s.ShadowColor = off(s.FaceColor, -64);
-      s.LightColor = off(s.FaceColor, 31);
-      s.HighlightColor = off(s.FaceColor, 47);
-      s.DarkShadowColor = off(s.FaceColor, -192);
+      shadeFromFace();
       s.SelectionColor = off(s.FaceColor, -128);
       s.SelectionLightColor = s.FaceColor;
       break;
@@ -55,12 +64,8 @@ ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
         s.TextColor = in.parentText;
       }
       s.TextOverColor = s.TextColor;
-      s.ShadowColor = off(s.FaceColor, -64);
-      s.LightColor = off(s.FaceColor, 31);
-      s.HighlightColor = off(s.FaceColor, 47);
-      s.DarkShadowColor = off(s.FaceColor, -192);
-      s.SelectionColor = GetSysColor(COLOR_HIGHLIGHT);
-      s.SelectionLightColor = TintColor(s.SelectionColor, 176);
+      shadeFromFace();
+      selectFromSystem();
       break;
     default:
       s.FaceColor = GetSysColor(COLOR_BTNFACE);
@@ -70,8 +75,7 @@ ColorSet ComputeColorSet(const ColorInputs& in, const ColorSet& previous) {
       s.LightColor = GetSysColor(COLOR_3DLIGHT);
       s.HighlightColor = GetSysColor(COLOR_BTNHIGHLIGHT);
       s.DarkShadowColor = GetSysColor(COLOR_3DDKSHADOW);
-      s.SelectionColor = GetSysColor(COLOR_HIGHLIGHT);
-      s.SelectionLightColor = TintColor(s.SelectionColor, 176);
+      selectFromSystem();
       break;
   }
   OleTranslateColor(in.MaskColor, &s.MaskColorValue);

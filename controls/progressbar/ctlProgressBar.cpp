@@ -8,11 +8,24 @@ using namespace platform;
 
 namespace {
 
-// What a stored instance takes for a missing key where it differs from a new instance.
-constexpr std::int32_t kStoredTextStyle = 1;
-constexpr std::int32_t kStoredTextEffect = 1;
+using progressbar::Orientation;
+using progressbar::TextEffect;
+using progressbar::TextStyle;
+
+// What a new instance starts with; a stored instance takes the same for a missing key.
+constexpr int kDefaultMax = 100;
+constexpr int kDefaultValue = 50;
+constexpr int kDefaultRoundedValue = 5;
+constexpr int kDefaultTextAlignment = 5;  // middle centre
+constexpr int kDefaultOrientation = int(Orientation::Horizontal);
+
+// Where a new instance and a stored one with the key missing differ.
+constexpr int kNewTextStyle = int(TextStyle::Text);
+constexpr int kNewTextEffect = int(TextEffect::Shadow);
+constexpr OLE_COLOR kNewTextEffectColor = RGB(255, 255, 255);
+constexpr std::int32_t kStoredTextStyle = int(TextStyle::Value);
+constexpr std::int32_t kStoredTextEffect = int(TextEffect::Plain);
 constexpr OLE_COLOR kStoredTextEffectColor = RGB(200, 200, 200);
-constexpr OLE_COLOR kWhite = RGB(255, 255, 255);
 
 const QString kNewText = QStringLiteral("Vemro ProgressBar");
 
@@ -49,19 +62,19 @@ QString ctlProgressBar::PropertyDescription(const QString& property) {
 // --- Life cycle --------------------------------------------------------------------------------
 
 void ctlProgressBar::InitProperties() {
-  setMax(100);
+  setMax(kDefaultMax);
   setMin(0);
-  setValue(50);
-  setRoundedValue(5);
+  setValue(kDefaultValue);
+  setRoundedValue(kDefaultRoundedValue);
   setEnabled(true);
-  setTheme(1);
+  setTheme(progressbar::kFirstTheme);
   setTextForeColor(0);
   setText(kNewText);
-  setTextAlignment(5);
-  setTextEffect(5);
-  setTextEffectColor(kWhite);
-  setTextStyle(3);
-  setOrientations(1);
+  setTextAlignment(kDefaultTextAlignment);
+  setTextEffect(kNewTextEffect);
+  setTextEffectColor(kNewTextEffectColor);
+  setTextStyle(kNewTextStyle);
+  setOrientations(kDefaultOrientation);
   setTextFont(Ambient().Font);
 }
 
@@ -72,18 +85,18 @@ const SettingsTable<ctlProgressBar>& ctlProgressBar::settingsTable() {
   using Colour = Row::Via<OLE_COLOR>;
   constexpr Storage kOmitDefault = Storage::UnlessDefault;
   static const SettingsTable<P> table{
-      {kOrientations, Number{&P::Orientations_, &P::setOrientations}, 1, kOmitDefault},
-      {kMax, Number{&P::Max_, &P::setMax}, 100, kOmitDefault},
+      {kOrientations, Number{&P::Orientations_, &P::setOrientations}, kDefaultOrientation, kOmitDefault},
+      {kMax, Number{&P::Max_, &P::setMax}, kDefaultMax, kOmitDefault},
       {kMin, Number{&P::Min_, &P::setMin}, 0, kOmitDefault},
-      {kValue, Number{&P::value_, &P::setValue}, 50, kOmitDefault},
-      {kRoundedValue, Number{&P::RoundedValue_, &P::setRoundedValue}, 5, kOmitDefault},
+      {kValue, Number{&P::value_, &P::setValue}, kDefaultValue, kOmitDefault},
+      {kRoundedValue, Number{&P::RoundedValue_, &P::setRoundedValue}, kDefaultRoundedValue, kOmitDefault},
       {kEnabled, Row::Via<bool>{&P::Enabled_, &P::setEnabled}, true, kOmitDefault},
-      {kTheme, Number{&P::Theme_, &P::setTheme}, 1, kOmitDefault},
+      {kTheme, Number{&P::Theme_, &P::setTheme}, progressbar::kFirstTheme, kOmitDefault},
       {kTextStyle, Number{&P::TextStyle_, &P::setTextStyle}, kStoredTextStyle, kOmitDefault},
       {kTextFont, Row::Via<FontSpec>{&P::TextFont_, &P::setTextFont},
        [](const P& p) -> StoredValue { return p.Ambient().Font; }, kOmitDefault},
       {kTextForeColor, Colour{&P::TextForeColor_, &P::setTextForeColor}, 0, kOmitDefault},
-      {kTextAlignment, Number{&P::TextAlignment_, &P::setTextAlignment}, 5, kOmitDefault},
+      {kTextAlignment, Number{&P::TextAlignment_, &P::setTextAlignment}, kDefaultTextAlignment, kOmitDefault},
       // A missing text is the instance's name; an empty one is not stored.
       {kText, Row::Via<QString>{&P::Text_, &P::setText},
        [](const P& p) -> StoredValue { return p.Ambient().DisplayName; }, Storage::UnlessEmpty},

@@ -299,6 +299,7 @@ class ctlAeroTab : public platform::UserControl {
   void DrawTabPropertyPages(int i);
   platform::RECT CenteredCaptionRect(const QString& caption, const platform::RECT& tabRect, platform::RECT cr);
   void drawCaption(const QString& caption, platform::RECT cr, unsigned format);
+  void drawTabControlBox(tabstrip::BoxLook look, int tab);
   void drawOneControlBox(const platform::RECT& box, platform::OLE_COLOR startColor, platform::OLE_COLOR endColor);
   bool tabLooksEnabled(int i) const;
 

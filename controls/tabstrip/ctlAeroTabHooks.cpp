@@ -134,12 +134,11 @@ int ctlAeroTab::ControlBoxAt(POINT p) {
 }
 
 void ctlAeroTab::TrackControlBox(int k, POINT p) {
-  const bool enabled = TabEnabled(k);
+  if (!TabEnabled(k)) {  // a disabled tab's box keeps its look wherever the pointer is
+    DrawControlBox(BoxLook::PressedOrDisabled, k);
+    return;
+  }
   if (PtInRect(GetTabInfo(k).BoxRect, p)) {
-    if (!enabled) {
-      DrawControlBox(BoxLook::PressedOrDisabled, k);
-      return;
-    }
     if (IsInControlBox_) {
       float x = float(p.x), y = float(p.y);
       if (events.ControlBoxHover) events.ControlBoxHover(x, y);
@@ -148,10 +147,6 @@ void ctlAeroTab::TrackControlBox(int k, POINT p) {
       if (events.ControlBoxEnter) events.ControlBoxEnter();
     }
     DrawControlBox(BoxLook::Hot, k);
-    return;
-  }
-  if (!enabled) {
-    DrawControlBox(BoxLook::PressedOrDisabled, k);
     return;
   }
   if (IsInControlBox_) {

@@ -370,35 +370,31 @@ void ctlAeroTab::ShowHideFocus() {
 
 void ctlAeroTab::DrawControlBox(tabstrip::BoxLook look, int tab) {
   using tabstrip::BoxLook;
-  auto shifted = [this](OLE_COLOR color, int n) { return tabstrip::ShiftChannels(GetRGBFromOLE(color), n); };
   if (tab == tabstrip::kEveryTab) {
     setForeColor(OuterBorderColor_);
-    for (int i = 0; i < int(Tabs_.size()); ++i) {
-      const bool active = i == ActiveTab_;
-      const OLE_COLOR ownStart = active ? ActiveTabBackStartColor_ : InActiveTabBackStartColor_;
-      const OLE_COLOR ownEnd = active ? ActiveTabBackEndColor_ : InActiveTabBackEndColor_;
-      int index = i;
-      const RECT box = GetTabInfo(index).BoxRect;
-      if (tabLooksEnabled(i))
-        drawOneControlBox(box, ownStart, ownEnd);
-      else
-        drawOneControlBox(box, shifted(ownEnd, -48), shifted(ownEnd, -48));
-    }
+    for (int i = 0; i < int(Tabs_.size()); ++i)
+      drawTabControlBox(tabLooksEnabled(i) ? BoxLook::Normal : BoxLook::PressedOrDisabled, i);
   } else {
-    int index = tab;
-    const TabInfo info = GetTabInfo(index);
-    const bool active = index == ActiveTab_;
-    const OLE_COLOR ownStart = active ? ActiveTabBackStartColor_ : InActiveTabBackStartColor_;
-    const OLE_COLOR ownEnd = active ? ActiveTabBackEndColor_ : InActiveTabBackEndColor_;
-    switch (look) {
-      case BoxLook::Normal: drawOneControlBox(info.BoxRect, ownStart, ownEnd); break;
-      case BoxLook::Hot: drawOneControlBox(info.BoxRect, ownStart, shifted(ownEnd, -21)); break;
-      case BoxLook::PressedOrDisabled:
-        drawOneControlBox(info.BoxRect, shifted(ownEnd, -48), shifted(ownEnd, -48));
-        break;
-    }
+    drawTabControlBox(look, tab);
   }
   invalidate();
+}
+
+// One tab's box in `look`, shaded from the colours of that tab's face.
+void ctlAeroTab::drawTabControlBox(tabstrip::BoxLook look, int tab) {
+  using tabstrip::BoxLook;
+  auto shifted = [this](OLE_COLOR color, int n) { return tabstrip::ShiftChannels(GetRGBFromOLE(color), n); };
+  const TabInfo info = GetTabInfo(tab);
+  const bool active = tab == ActiveTab_;
+  const OLE_COLOR ownStart = active ? ActiveTabBackStartColor_ : InActiveTabBackStartColor_;
+  const OLE_COLOR ownEnd = active ? ActiveTabBackEndColor_ : InActiveTabBackEndColor_;
+  switch (look) {
+    case BoxLook::Normal: drawOneControlBox(info.BoxRect, ownStart, ownEnd); break;
+    case BoxLook::Hot: drawOneControlBox(info.BoxRect, ownStart, shifted(ownEnd, -21)); break;
+    case BoxLook::PressedOrDisabled:
+      drawOneControlBox(info.BoxRect, shifted(ownEnd, -48), shifted(ownEnd, -48));
+      break;
+  }
 }
 
 void ctlAeroTab::drawOneControlBox(const RECT& box, OLE_COLOR startColor, OLE_COLOR endColor) {

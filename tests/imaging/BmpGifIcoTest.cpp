@@ -1,5 +1,6 @@
 // BMP alpha analysis and the platform loader route, GIF first images and transparency, icon and
 // cursor entry choice and transparency, and data that runs out.
+#include "DibCompare.h"
 #include "ImageFixtures.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/clsGIFParser.h"
@@ -13,12 +14,8 @@ using namespace suite::test;
 
 namespace {
 
-const std::uint8_t* pixel(const cls32bppDIB& d, int x, int y) {
-  return d.BitsPointer() + std::size_t(d.Height() - 1 - y) * std::size_t(d.ScanWidth()) + 4 * x;
-}
-
 std::array<int, 4> pixelValue(const cls32bppDIB& d, int x, int y) {
-  const std::uint8_t* p = pixel(d, x, y);
+  const std::uint8_t* p = dibPixel(d, x, y);
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -34,7 +31,7 @@ TEST(Bmp, ThirtyTwoBitAlphaAnalysis) {
       ASSERT_TRUE(dib.LoadPicture_Stream(bmp32(4, h, k.px)));
       EXPECT_EQ(dib.ImageType(), k.type);
       EXPECT_EQ(dib.Alpha(), k.alpha);
-      const std::uint8_t* p = pixel(dib, 1, 1);
+      const std::uint8_t* p = dibPixel(dib, 1, 1);
       EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), k.stored);
     }
   }
@@ -53,8 +50,8 @@ TEST(Bmp, TwentyFourBitGoesThroughThePictureLoader) {
   EXPECT_EQ(dib.ImageType(), 1);
   EXPECT_FALSE(dib.Alpha());
   EXPECT_EQ(dib.Width(), 3);
-  EXPECT_EQ(pixel(dib, 0, 0)[2], 200);
-  EXPECT_EQ(pixel(dib, 2, 1)[0], 30);
+  EXPECT_EQ(dibPixel(dib, 0, 0)[2], 200);
+  EXPECT_EQ(dibPixel(dib, 2, 1)[0], 30);
   cls32bppDIB none;
   EXPECT_FALSE(none.LoadPicture_Stream(QByteArray(100, 'x')));
 }
@@ -68,8 +65,8 @@ TEST(Gif, FirstImageAtItsOwnSizeEvenOnALargerScreen) {
   EXPECT_EQ(dib.Width(), 3);
   EXPECT_EQ(dib.Height(), 2);
   EXPECT_FALSE(dib.Alpha());  // the only control extension comes after the first image
-  EXPECT_EQ(pixel(dib, 0, 0)[2], 255);  // red
-  EXPECT_EQ(pixel(dib, 2, 0)[0], 255);  // blue
+  EXPECT_EQ(dibPixel(dib, 0, 0)[2], 255);  // red
+  EXPECT_EQ(dibPixel(dib, 2, 0)[0], 255);  // blue
 }
 
 TEST(Gif, TransparentIndexGivesClearPixelsAndTableColours) {
@@ -78,11 +75,11 @@ TEST(Gif, TransparentIndexGivesClearPixelsAndTableColours) {
   ASSERT_TRUE(clsGIFParser().LoadStream(data, dib));
   EXPECT_TRUE(dib.Alpha());
   EXPECT_EQ(dib.ImageType(), 9);
-  const std::uint8_t* red = pixel(dib, 0, 0);
+  const std::uint8_t* red = dibPixel(dib, 0, 0);
   EXPECT_EQ((std::array<int, 4>{red[0], red[1], red[2], red[3]}), (std::array<int, 4>{0, 0, 255, 255}));
-  EXPECT_EQ(pixel(dib, 1, 0)[3], 0);
-  EXPECT_EQ(pixel(dib, 2, 0)[1], 255);  // white
-  EXPECT_EQ(pixel(dib, 3, 0)[3], 0);
+  EXPECT_EQ(dibPixel(dib, 1, 0)[3], 0);
+  EXPECT_EQ(dibPixel(dib, 2, 0)[1], 255);  // white
+  EXPECT_EQ(dibPixel(dib, 3, 0)[3], 0);
 }
 
 TEST(Gif, DataThatRunsOutIsRecognisedWithoutImage) {
@@ -104,7 +101,7 @@ TEST(Icon, ChoosesTheEntryNearestTheWantedSize) {
   EXPECT_EQ(dib.Width(), 32);
   EXPECT_EQ(dib.ImageType(), 8);
   EXPECT_TRUE(dib.Alpha());
-  const std::uint8_t* p = pixel(dib, 3, 3);
+  const std::uint8_t* p = dibPixel(dib, 3, 3);
   EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), (std::array<int, 4>{5, 10, 15, 128}));
   ASSERT_TRUE(dib.LoadPicture_Stream(file, 16, 16));
   EXPECT_EQ(dib.Width(), 16);
@@ -122,8 +119,8 @@ TEST(Icon, CursorTypesAndMaskTransparency) {
   ASSERT_TRUE(dib.LoadPicture_Stream(iconFile(1, {{16, 16, 4, entry4(16)}})));
   EXPECT_EQ(dib.ImageType(), 3);
   EXPECT_TRUE(dib.Alpha());
-  EXPECT_EQ(pixel(dib, 0, 5)[3], 0);  // masked column
-  const std::uint8_t* p = pixel(dib, 1, 5);
+  EXPECT_EQ(dibPixel(dib, 0, 5)[3], 0);  // masked column
+  const std::uint8_t* p = dibPixel(dib, 1, 5);
   EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), (std::array<int, 4>{0, 0, 255, 255}));
   // A directory promising more data than there is is not an icon file.
   QByteArray cut = iconFile(1, {{16, 16, 4, entry4(16)}});
@@ -154,11 +151,11 @@ TEST(Gif, LowerCaseSignatureLoadsWithAndWithoutTransparency) {
     cls32bppDIB dib;
     ASSERT_TRUE(dib.LoadPicture_Stream(data));
     EXPECT_EQ(dib.ImageType(), 9);
-    EXPECT_EQ(pixel(dib, 0, 0)[2], 255);  // red
-    EXPECT_EQ(pixel(dib, 2, 0)[0], 255);  // blue
+    EXPECT_EQ(dibPixel(dib, 0, 0)[2], 255);  // red
+    EXPECT_EQ(dibPixel(dib, 2, 0)[0], 255);  // blue
     EXPECT_EQ(dib.Alpha(), body.startsWith('\x21'));
     if (dib.Alpha()) {
-      EXPECT_EQ(pixel(dib, 1, 0)[3], 0);  // index 1 is the transparent one
+      EXPECT_EQ(dibPixel(dib, 1, 0)[3], 0);  // index 1 is the transparent one
     }
   }
 }
@@ -169,5 +166,5 @@ TEST(Icon, SecondPassTieKeepsTheEntryMetFirstFromTheLast) {
   const QByteArray file = iconFile(1, {{16, 16, 32, entry32(16, 255)}, {16, 16, 32, entry32(16, 128)}});
   cls32bppDIB dib;
   ASSERT_TRUE(dib.LoadPicture_Stream(file, 64, 64));
-  EXPECT_EQ(pixel(dib, 0, 0)[3], 128);
+  EXPECT_EQ(dibPixel(dib, 0, 0)[3], 128);
 }

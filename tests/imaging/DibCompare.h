@@ -1,6 +1,6 @@
 #pragma once
-// Compares a DIB with an image decoded by Qt, after premultiplying Qt's pixels the way the kit
-// does (c × a / 255, fully transparent pixels all zero).
+// Reads a DIB's pixels by position, and compares a DIB with an image decoded by Qt after
+// premultiplying Qt's pixels the way the kit does (c × a / 255, fully transparent pixels all zero).
 #include "imaging/cls32bppDIB.h"
 
 #include <QBuffer>
@@ -9,6 +9,11 @@
 #include <QString>
 
 namespace suite::test {
+
+// The blue, green, red and alpha bytes of pixel (x, y), counted from the top row.
+inline const std::uint8_t* dibPixel(const cls32bppDIB& dib, int x, int y) {
+  return dib.BitsPointer() + std::size_t(dib.Height() - 1 - y) * std::size_t(dib.ScanWidth()) + 4 * std::size_t(x);
+}
 
 // Qt's decoding of `bytes`, into an image cleared first: Qt's PNG reader leaves the padding of
 // rows below 8 bits a pixel unwritten, which its own conversions then read (memcheck reports it).
@@ -33,7 +38,7 @@ inline QString compareWithQt(const cls32bppDIB& dib, const QImage& decoded) {
       const int a = qAlpha(q);
       const std::uint8_t expect[4] = {std::uint8_t(qBlue(q) * a / 255), std::uint8_t(qGreen(q) * a / 255),
                                       std::uint8_t(qRed(q) * a / 255), std::uint8_t(a)};
-      const std::uint8_t* ours = dib.BitsPointer() + std::size_t(dib.Height() - 1 - y) * std::size_t(dib.ScanWidth()) + 4 * x;
+      const std::uint8_t* ours = dibPixel(dib, x, y);
       for (int c = 0; c < 4; ++c)
         if (ours[c] != expect[c])
           return QStringLiteral("pixel %1,%2 channel %3: %4 vs Qt %5").arg(x).arg(y).arg(c).arg(ours[c]).arg(expect[c]);

@@ -11,12 +11,10 @@
 #include <gtest/gtest.h>
 
 using suite::test::buildPng;
+using suite::test::dibPixel;
 using suite::test::PngSpec;
 
 namespace {
-const std::uint8_t* pixelAt(const cls32bppDIB& dib, int x, int y) {
-  return dib.BitsPointer() + std::size_t(dib.Height() - 1 - y) * std::size_t(dib.ScanWidth()) + 4 * x;
-}
 PngSpec rgba(int w, int h, std::vector<std::uint16_t> samples) {
   PngSpec s;
   s.width = w;
@@ -31,7 +29,7 @@ TEST(PngParser, RgbaPixelIsPremultipliedAndTrnsHasNoEffect) {
   s.trns = QByteArray("\0\1\0\2\0\3", 6);
   cls32bppDIB dib;
   ASSERT_TRUE(clsPNGParser().LoadStream(buildPng(s), dib));
-  const std::uint8_t* p = pixelAt(dib, 0, 0);
+  const std::uint8_t* p = dibPixel(dib, 0, 0);
   EXPECT_EQ(std::vector<int>(p, p + 4), (std::vector<int>{25, 50, 100, 128}));
   EXPECT_TRUE(dib.Alpha());
 }
@@ -45,17 +43,17 @@ TEST(PngParser, GreyKeyMakesWhiteTransparentAndRgbIsOpaqueWithAlpha) {
   s.trns = QByteArray("\0\1", 2);
   cls32bppDIB dib;
   ASSERT_TRUE(clsPNGParser().LoadStream(buildPng(s), dib));
-  EXPECT_EQ(pixelAt(dib, 0, 0)[3], 255);
-  EXPECT_EQ(pixelAt(dib, 1, 0)[3], 0);
-  EXPECT_EQ(pixelAt(dib, 1, 0)[0], 0);
+  EXPECT_EQ(dibPixel(dib, 0, 0)[3], 255);
+  EXPECT_EQ(dibPixel(dib, 1, 0)[3], 0);
+  EXPECT_EQ(dibPixel(dib, 1, 0)[0], 0);
   PngSpec rgb;
   rgb.colorType = 2;
   rgb.width = 2;
   rgb.samples = {1, 2, 3, 4, 5, 6};
   ASSERT_TRUE(clsPNGParser().LoadStream(buildPng(rgb), dib));
   EXPECT_TRUE(dib.Alpha());
-  EXPECT_EQ(pixelAt(dib, 1, 0)[3], 255);
-  EXPECT_EQ(pixelAt(dib, 1, 0)[0], 6);
+  EXPECT_EQ(dibPixel(dib, 1, 0)[3], 255);
+  EXPECT_EQ(dibPixel(dib, 1, 0)[0], 6);
 }
 
 TEST(PngParser, AncillaryChunksChangeNothing) {
@@ -137,10 +135,10 @@ TEST(PngParser, SaveToWritesPngThatReadsBack) {
   cls32bppDIB back;
   ASSERT_TRUE(clsPNGParser().LoadStream(out, back));
   ASSERT_TRUE(back.handle());
-  const std::uint8_t* p = pixelAt(back, 0, 0);
+  const std::uint8_t* p = dibPixel(back, 0, 0);
   EXPECT_NEAR(p[0], 25, 1);
   EXPECT_EQ(p[3], 128);
-  EXPECT_EQ(pixelAt(back, 1, 0)[3], 0);
+  EXPECT_EQ(dibPixel(back, 1, 0)[3], 0);
   cls32bppDIB empty;
   EXPECT_FALSE(clsPNGParser().SaveTo(QString(), out, empty));
 }
@@ -181,15 +179,16 @@ TEST(PngParser, CompleteStreamShorterThanTheImageLeavesTheMissingRowsClear) {
   cls32bppDIB dib;
   ASSERT_TRUE(clsPNGParser().LoadStream(withImageData(buildPng(opaqueRgb(3, 4, 0)), 20), dib));
   ASSERT_TRUE(dib.handle());
-  EXPECT_EQ(std::vector<int>(pixelAt(dib, 2, 1), pixelAt(dib, 2, 1) + 4), (std::vector<int>{30, 20, 15, 255}));
+  EXPECT_EQ(std::vector<int>(dibPixel(dib, 2, 1), dibPixel(dib, 2, 1) + 4), (std::vector<int>{30, 20, 15, 255}));
   for (int y : {2, 3})
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(std::vector<int>(pixelAt(dib, x, y), pixelAt(dib, x, y) + 4), std::vector<int>(4, 0));
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(std::vector<int>(dibPixel(dib, x, y), dibPixel(dib, x, y) + 4), std::vector<int>(4, 0));
   // Interlaced 8 × 8: only the first pass (one pixel) arrives.
   ASSERT_TRUE(clsPNGParser().LoadStream(withImageData(buildPng(opaqueRgb(8, 8, 1)), 4), dib));
   ASSERT_TRUE(dib.handle());
-  EXPECT_EQ(pixelAt(dib, 0, 0)[3], 255);
+  EXPECT_EQ(dibPixel(dib, 0, 0)[3], 255);
   for (int y = 0; y < 8; ++y)
-    for (int x = y == 0 ? 1 : 0; x < 8; ++x) EXPECT_EQ(pixelAt(dib, x, y)[3], 0) << x << "," << y;
+    for (int x = y == 0 ? 1 : 0; x < 8; ++x) EXPECT_EQ(dibPixel(dib, x, y)[3], 0) << x << "," << y;
 }
 
 TEST(PngParser, InflatingStopsAtTheSizeTheHeaderAllows) {
