@@ -7,6 +7,7 @@
 #include "imaging/mdlParsers.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/Rounding.h"
 #include "platform/drawing/Blit.h"
 #include "platform/drawing/DibBits.h"
 #include "platform/drawing/Picture.h"
@@ -126,7 +127,7 @@ bool cls32bppDIB::Render(HDC destinationDC, int x, int y, int dx, int dy, int Op
   if (selectedHere) previous = SelectObject(source, handle_);
   const int oldMode = SetStretchBltMode(destinationDC, HALFTONE);
   BLENDFUNCTION blend;
-  blend.SourceConstantAlpha = std::uint8_t(std::nearbyint(Opacity * 255.0 / 100.0));
+  blend.SourceConstantAlpha = std::uint8_t(platform::roundEven(Opacity * 255.0 / 100.0));
   blend.AlphaFormat = Alpha_ ? AC_SRC_ALPHA : 0;
   const bool ok = AlphaBlend(destinationDC, x, y, dx, dy, source, 0, 0, Width_, Height_, blend);
   if (oldMode) SetStretchBltMode(destinationDC, oldMode);

@@ -4,6 +4,7 @@
 #include "imaging/Premultiply.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/mdlParsers.h"
+#include "platform/Rounding.h"
 #include "platform/drawing/Picture.h"
 
 #include <cmath>
@@ -102,7 +103,7 @@ bool clsBMPParser::LoadStream(const QByteArray& inStream, cls32bppDIB& cHost, in
 bool clsBMPParser::ConvertstdPicTo32bpp(const platform::HPICTURE& stdPic, cls32bppDIB& cHost, int bitCount) {
   if (!stdPic || stdPic->Type() == platform::PICTYPE_NONE) return false;
   const auto toPixels = [](int himetric) {
-    return int(std::nearbyint(himetric * 1440.0 / 2540.0 / platform::kScreenTwipsPerPixel));
+    return platform::roundEven(himetric * 1440.0 / 2540.0 / platform::kScreenTwipsPerPixel);
   };
   const int width = toPixels(stdPic->Width()), height = toPixels(stdPic->Height());
   if (!cHost.InitializeDIB(width, height)) return false;

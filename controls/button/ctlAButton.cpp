@@ -1,6 +1,6 @@
 #include "ctlAButton.h"
 
-#include <cmath>
+#include "platform/Rounding.h"
 
 using namespace platform;
 
@@ -142,7 +142,7 @@ void ctlAButton::setFontUnderline(bool value) { editFont([&](FontSpec& f) { f.un
 
 void ctlAButton::setFontName(const QString& value) { editFont([&](FontSpec& f) { f.name = value; }); }
 
-short ctlAButton::FontSize() const { return short(std::nearbyint(Font().size)); }
+short ctlAButton::FontSize() const { return short(platform::roundEven(Font().size)); }
 
 void ctlAButton::setFontSize(short value) { editFont([&](FontSpec& f) { f.size = value; }); }
 

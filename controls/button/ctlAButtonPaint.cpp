@@ -2,11 +2,11 @@
 #include "ButtonGradient.h"
 #include "ctlAButton.h"
 
+#include "platform/Rounding.h"
 #include "platform/drawing/Blit.h"
 #include "platform/drawing/Shapes.h"
 #include "platform/drawing/SystemColors.h"
 
-#include <cmath>
 
 using namespace platform;
 using button::CaptionMode;
@@ -32,7 +32,7 @@ void line(HDC dc, int x1, int y1, int x2, int y2, COLORREF c) { line(dc, c, {{x1
 // the product rounded to the nearest whole number, halves to even.
 int shade(int amount, int h, int i) {
   const float quotient = float(amount) / float(h);
-  return int(std::nearbyint(-(quotient * float(i))));
+  return platform::roundEven(-(quotient * float(i)));
 }
 
 // Glossy's fixed colours: its outline and inner corners, and the inner frame it shows while the
@@ -278,7 +278,7 @@ void ctlAButton::PaintGradientFace() {
   OleTranslateColor(GradColor2_, &a);
   OleTranslateColor(GradColor1_, &b);
   const int w = ClientWidth_, h = ClientHeight_;
-  auto r = [](double v) { return int(std::nearbyint(v)); };
+  const auto r = platform::roundEven;
   constexpr auto kAcross = GradientDirection::LeftToRight, kDown = GradientDirection::TopToBottom;
   if (direction == GradientDirection::LeftToRightAndBack) {
     button::FillLinearGradient(hDC(), 0, 0, r(w / 2.0), h, a, b, kAcross);

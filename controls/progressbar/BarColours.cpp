@@ -1,7 +1,8 @@
 #include "BarColours.h"
 
+#include "platform/Rounding.h"
+
 #include <algorithm>
-#include <cmath>
 
 using namespace platform;
 
@@ -41,8 +42,6 @@ void setPair(ColourTable& table, int even, COLORREF colour) {
 
 }  // namespace
 
-int roundEven(double value) { return int(std::nearbyint(value)); }
-
 void LoadThemeColours(ColourTable& table, int theme, COLORREF fill, COLORREF trough) {
   if (theme >= kFirstTheme && theme <= kLastFixedTheme) {
     const Rgb* row = kThemes[theme - 1];
@@ -56,7 +55,7 @@ void LoadThemeColours(ColourTable& table, int theme, COLORREF fill, COLORREF tro
 }
 
 COLORREF GreyOfColour(COLORREF c) {
-  const int d = roundEven((GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3.0);
+  const int d = platform::roundEven((GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3.0);
   return RGB(d, d, d);
 }
 
@@ -76,7 +75,7 @@ std::vector<COLORREF> ColourRamp(COLORREF a, COLORREF b, int n) {
   ramp.reserve(std::size_t(n) + 1);
   for (int i = 0; i <= n; ++i) {
     int channel[3];
-    for (int c = 0; c < 3; ++c) channel[c] = std::clamp(roundEven(from[c] + double(step[c]) * i), 0, 255);
+    for (int c = 0; c < 3; ++c) channel[c] = std::clamp(platform::roundEven(from[c] + double(step[c]) * i), 0, 255);
     ramp.push_back(RGB(channel[0], channel[1], channel[2]));
   }
   return ramp;

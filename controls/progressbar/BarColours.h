@@ -44,7 +44,4 @@ platform::COLORREF BrightenColour(platform::COLORREF c, int n);
 // (b − a) / n taken in single precision. Empty when n is negative.
 std::vector<platform::COLORREF> ColourRamp(platform::COLORREF a, platform::COLORREF b, int n);
 
-// The nearest whole number, halves going to the even neighbour.
-int roundEven(double value);
-
 }  // namespace progressbar

@@ -1,6 +1,7 @@
 // Painting the bar: its rounded shape, the trough and fill bands, the outline and the text.
 #include "ctlProgressBar.h"
 
+#include "platform/Rounding.h"
 #include "platform/drawing/DibBits.h"
 #include "platform/drawing/Gradient.h"
 #include "platform/drawing/Region.h"
@@ -9,7 +10,7 @@
 
 using namespace platform;
 using progressbar::GreyOfColour;
-using progressbar::roundEven;
+using platform::roundEven;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "TabColors.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace platform;
 
@@ -20,6 +19,5 @@ COLORREF ShiftChannels(COLORREF color, int n) {
   return RGB(shift(GetRValue(color)), shift(GetGValue(color)), shift(GetBValue(color)));
 }
 
-int roundEven(double value) { return int(std::nearbyint(value)); }
 
 }  // namespace tabstrip

@@ -11,7 +11,4 @@ platform::COLORREF LightenColor(platform::OLE_COLOR color, int n);
 // Adds n to each channel of an already translated colour, clamped to 0–255.
 platform::COLORREF ShiftChannels(platform::COLORREF color, int n);
 
-// Nearest whole number, halves to the even neighbour.
-int roundEven(double value);
-
 }  // namespace tabstrip

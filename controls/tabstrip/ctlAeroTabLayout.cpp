@@ -4,13 +4,14 @@
 #include "TabColors.h"
 #include "TabText.h"
 
+#include "platform/Rounding.h"
 #include "platform/drawing/Text.h"
 #include "platform/hooks/WindowServices.h"
 
 #include <algorithm>
 
 using namespace platform;
-using tabstrip::roundEven;
+using platform::roundEven;
 using tabstrip::TabInfo;
 
 namespace {

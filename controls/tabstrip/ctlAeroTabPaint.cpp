@@ -4,6 +4,7 @@
 
 #include "TabColors.h"
 
+#include "platform/Rounding.h"
 #include "platform/drawing/Blit.h"
 #include "platform/drawing/Shapes.h"
 #include "platform/drawing/SystemColors.h"
@@ -13,7 +14,7 @@
 
 using namespace platform;
 using tabstrip::LightenColor;
-using tabstrip::roundEven;
+using platform::roundEven;
 using tabstrip::TabInfo;
 
 namespace {

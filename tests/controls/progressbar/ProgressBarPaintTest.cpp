@@ -2,6 +2,7 @@
 // text styles, alignments and effects, greying, and the two public gradient methods.
 #include "ProgressBarFixture.h"
 
+#include "platform/Rounding.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/SystemColors.h"
 #include "platform/drawing/Text.h"
@@ -241,7 +242,7 @@ class BarTextTest : public ProgressBarPaintTest {
 TEST_F(BarTextTest, AlignmentsPlaceTheTextAsTheTableSays) {
   SIZE extent;
   ASSERT_TRUE(GetTextExtentPoint32(bar->hDC(), "HIH", extent));
-  auto r = [](double v) { return progressbar::roundEven(v); };
+  const auto r = platform::roundEven;
   const int xs[3] = {1, r(200 / 2.0 - extent.cx / 2.0 - 1), r(200.0 - extent.cx - 3)};
   const int ys[3] = {0, r(60 / 2.0 - extent.cy / 2.0 - 1), r(60.0 - extent.cy - 1)};
   bar->setTextAlignment(1);

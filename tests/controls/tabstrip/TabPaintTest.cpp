@@ -2,6 +2,7 @@
 #include "TabFixture.h"
 
 #include "controls/tabstrip/TabColors.h"
+#include "platform/Rounding.h"
 
 using namespace platform;
 
@@ -20,8 +21,8 @@ TEST(TabColors, LightenAndShiftChannels) {
   EXPECT_EQ(tabstrip::LightenColor(RGB(207, 207, 207), 70), grey(220));
   EXPECT_EQ(tabstrip::ShiftChannels(RGB(137, 140, 149), -192), RGB(0, 0, 0));
   EXPECT_EQ(tabstrip::ShiftChannels(RGB(250, 10, 100), 21), RGB(255, 31, 121));
-  EXPECT_EQ(tabstrip::roundEven(97.5), 98);
-  EXPECT_EQ(tabstrip::roundEven(96.5), 96);
+  EXPECT_EQ(platform::roundEven(97.5), 98);
+  EXPECT_EQ(platform::roundEven(96.5), 96);
 }
 
 TEST_F(TabFixture, DictionaryPageIsWhiteWithAGreyBlueBorder) {
