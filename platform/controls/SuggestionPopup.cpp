@@ -132,7 +132,6 @@ class SuggestionPopup::List : public QObject {
     rows_->clear();
     for (const SuggestionRow& row : found) {
       auto* item = new QTreeWidgetItem(rows_, QStringList{row.word, row.reading, row.gloss});
-      item->setData(kWordColumn, Qt::UserRole, row.word);
       item->setToolTip(kGlossColumn, row.gloss);
     }
     if (found.isEmpty() && typedOn_.isEmpty()) close();
@@ -199,7 +198,7 @@ class SuggestionPopup::List : public QObject {
 
   void choose(QTreeWidgetItem* item) {
     if (!item) return;
-    const QString word = item->data(kWordColumn, Qt::UserRole).toString();
+    const QString word = item->text(kWordColumn);
     typedOn_.clear();
     close();
     box_.setText(word);
@@ -212,8 +211,8 @@ class SuggestionPopup::List : public QObject {
   }
 
   void place() {
-    rows_->resizeColumnToContents(0);
-    rows_->resizeColumnToContents(1);
+    rows_->resizeColumnToContents(kWordColumn);
+    rows_->resizeColumnToContents(kReadingColumn);
     const int rowHeight = rows_->sizeHintForRow(0) > 0 ? rows_->sizeHintForRow(0) : edit_->height();
     const int shown = std::clamp(rows_->topLevelItemCount(), 1, kVisibleRows);
     const int labelHeight = queryLabel_->isVisible() ? queryLabel_->sizeHint().height() : 0;
