@@ -213,7 +213,8 @@ class SuggestionPopup::List : public QObject {
   void place() {
     rows_->resizeColumnToContents(kWordColumn);
     rows_->resizeColumnToContents(kReadingColumn);
-    const int rowHeight = rows_->sizeHintForRow(0) > 0 ? rows_->sizeHintForRow(0) : edit_->height();
+    const int hintedHeight = rows_->sizeHintForRow(0);
+    const int rowHeight = hintedHeight > 0 ? hintedHeight : edit_->height();
     const int shown = std::clamp(rows_->topLevelItemCount(), 1, kVisibleRows);
     const int labelHeight = queryLabel_->isVisible() ? queryLabel_->sizeHint().height() : 0;
     const int height = labelHeight + shown * rowHeight + 2 * rows_->frameWidth();
