@@ -4,7 +4,6 @@
 #include "FileSystem.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
