@@ -190,6 +190,8 @@ class UserControl : public Control {
  private:
   friend class Host;
 
+  // The control's window; null once it is gone.
+  Host* host() const;
   // Makes the surface width × height logical pixels at the screen's scale, keeping what it
   // shows; false when it was already so (or has no size).
   bool resizeSurface(int width, int height);
