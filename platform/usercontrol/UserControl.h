@@ -56,7 +56,8 @@ class UserControl : public Control {
   const AmbientProperties& Ambient() const { return ambient_; }
   void setAmbient(const AmbientProperties& ambient);
   void setDisplayAsDefault(bool shown);
-  // Enter (default) and Escape (cancel) in the window arrive as access keys 13 and 27.
+  // Enter (default) and Escape (cancel) in the window arrive as access keys kKeyReturn and
+  // kKeyEscape (13 and 27, their character codes).
   void setDefaultButton(bool isDefault);
   void setCancelButton(bool isCancel);
   bool isDefaultButton() const { return default_; }
