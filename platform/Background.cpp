@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QThreadPool>
-#include <QTimer>
 #include <QWidget>
 
 #include <malloc.h>

@@ -25,7 +25,7 @@ QString userDataHome() {
   QString home = qEnvironmentVariable("HOME");
   if (!QDir::isAbsolutePath(home)) {
     const passwd* account = ::getpwuid(::geteuid());
-    home = account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
+    home = account && account->pw_dir ? pathFromBytes(account->pw_dir) : QString();
   }
   if (!QDir::isAbsolutePath(home)) return {};
   return QDir::cleanPath(home + QStringLiteral("/.local/share"));
@@ -35,7 +35,7 @@ bool entryExists(const QString& path) {
   // A zero character would cut the path short when handed to the system.
   if (path.isEmpty() || path.contains(QChar(u'\0'))) return false;
   struct stat info {};
-  return ::stat(QFile::encodeName(nativePath(path)).constData(), &info) == 0;
+  return ::stat(pathBytes(nativePath(path)).constData(), &info) == 0;
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path) {

@@ -57,6 +57,25 @@ bool writeAll(int fd, const char* data, qsizetype size) {
   return true;
 }
 
+// Makes a staged file that nothing else can have made or linked there first.
+int createStaged(const QByteArray& staged) {
+  return ::open(staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+// Gives a staged file that holds all its bytes the permissions of `mode`, puts it on disk and
+// closes it.
+bool finishStaged(Fd& out, mode_t mode) {
+  return ::fchmod(out.get(), mode & 0777) == 0 && ::fsync(out.get()) == 0 && ::close(out.release()) == 0;
+}
+
+// Why a file could not be made beside `target`, or written as `target`, after the call that failed.
+QString cannotWriteIn(const QByteArray& target) {
+  return QStringLiteral("cannot write in %1: %2").arg(shown(parentOf(target)), describeErrno());
+}
+QString cannotWrite(const QByteArray& target) {
+  return QStringLiteral("cannot write %1: %2").arg(shown(target), describeErrno());
+}
+
 // The nearest folder of `path` that exists, or an explanation of why there is none usable.
 QString nearestFolderProblem(QByteArray folder) {
   for (;;) {
@@ -127,8 +146,8 @@ bool StagedFiles::stageCopy(const QString& source, const QString& target) {
   if (!in.valid() || ::fstat(in.get(), &info) != 0) return fail(QStringLiteral("cannot read %1: %2").arg(source, describeErrno()));
   if (!S_ISREG(info.st_mode)) return fail(QStringLiteral("%1 is not a plain file").arg(source));
 
-  Fd out(::open(entry.staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!out.valid()) return fail(QStringLiteral("cannot write in %1: %2").arg(shown(parentOf(entry.target)), describeErrno()));
+  Fd out(createStaged(entry.staged));
+  if (!out.valid()) return fail(cannotWriteIn(entry.target));
   entries_ << entry;
 
   std::array<char, kCopyChunk> buffer;
@@ -137,11 +156,9 @@ bool StagedFiles::stageCopy(const QString& source, const QString& target) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return fail(QStringLiteral("cannot read %1: %2").arg(source, describeErrno()));
     if (got == 0) break;
-    if (!writeAll(out.get(), buffer.data(), got))
-      return fail(QStringLiteral("cannot write %1: %2").arg(shown(entry.target), describeErrno()));
+    if (!writeAll(out.get(), buffer.data(), got)) return fail(cannotWrite(entry.target));
   }
-  if (::fchmod(out.get(), info.st_mode & 0777) != 0 || ::fsync(out.get()) != 0 || ::close(out.release()) != 0)
-    return fail(QStringLiteral("cannot write %1: %2").arg(shown(entry.target), describeErrno()));
+  if (!finishStaged(out, info.st_mode)) return fail(cannotWrite(entry.target));
   return true;
 }
 
@@ -151,12 +168,11 @@ bool StagedFiles::stageContents(const QByteArray& contents, const QString& permi
   struct stat info {};
   if (::stat(pathBytes(nativePath(permissionsOf)).constData(), &info) != 0)
     return fail(QStringLiteral("cannot read %1: %2").arg(permissionsOf, describeErrno()));
-  Fd out(::open(entry.staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!out.valid()) return fail(QStringLiteral("cannot write in %1: %2").arg(shown(parentOf(entry.target)), describeErrno()));
+  Fd out(createStaged(entry.staged));
+  if (!out.valid()) return fail(cannotWriteIn(entry.target));
   entries_ << entry;
-  if (!writeAll(out.get(), contents.constData(), contents.size()) || ::fchmod(out.get(), info.st_mode & 0777) != 0 ||
-      ::fsync(out.get()) != 0 || ::close(out.release()) != 0)
-    return fail(QStringLiteral("cannot write %1: %2").arg(shown(entry.target), describeErrno()));
+  if (!writeAll(out.get(), contents.constData(), contents.size()) || !finishStaged(out, info.st_mode))
+    return fail(cannotWrite(entry.target));
   return true;
 }
 

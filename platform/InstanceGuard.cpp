@@ -1,10 +1,10 @@
 #include "InstanceGuard.h"
 
+#include "FileSystem.h"
 #include "LocalSocket.h"
 #include "TempPath.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -42,8 +42,8 @@ QString basePath(const QString& title) {
   return folder.isEmpty() ? QString() : folder + QStringLiteral("instance-") + safeName(title);
 }
 
-QByteArray socketPath(const QString& base) { return QFile::encodeName(base + QStringLiteral(".sock")); }
-QByteArray lockPath(const QString& base) { return QFile::encodeName(base + QStringLiteral(".lock")); }
+QByteArray socketPath(const QString& base) { return pathBytes(base + QStringLiteral(".sock")); }
+QByteArray lockPath(const QString& base) { return pathBytes(base + QStringLiteral(".lock")); }
 
 // One connection to the first instance. Reads the caption line as it arrives, without ever
 // waiting for it, answers and ends. A connection that closes early, sends an over-long line or

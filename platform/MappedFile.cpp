@@ -92,7 +92,7 @@ std::uintptr_t roundedToPages(std::uintptr_t size) {
 
 MappedFile::MappedFile(const QString& path) {
   if (path.isEmpty() || path.contains(QChar(u'\0'))) return;
-  const int fd = ::open(QFile::encodeName(nativePath(path)).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(pathBytes(nativePath(path)).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {

@@ -4,10 +4,10 @@
 #include "FileSystem.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <unistd.h>
 
@@ -36,7 +36,7 @@ bool isMachineWide(const QString& programFolder) {
 void linkInstaller(const QString& target, const QString& link) {
   const QByteArray linkBytes = pathBytes(link);
   const QByteArray targetBytes = pathBytes(target);
-  char current[4096];
+  char current[PATH_MAX];
   const ssize_t length = ::readlink(linkBytes.constData(), current, sizeof current);
   if (length >= 0 && QByteArrayView(current, length) == targetBytes) return;
   if (length < 0 && errno != ENOENT) return;  // not a link: the user's own file

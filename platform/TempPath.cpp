@@ -3,7 +3,6 @@
 #include "FileSystem.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -26,7 +25,7 @@ bool isOwnFolder(const QByteArray& path, bool requirePrivate) {
 QString baseFolder() {
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   if (runtime.startsWith('/') && isOwnFolder(runtime, true))
-    return QFile::decodeName(runtime) + u'/' + QLatin1String(kFolderName);
+    return pathFromBytes(runtime) + u'/' + QLatin1String(kFolderName);
   return QDir::tempPath() + u'/' + QLatin1String(kFolderName) + u'-' +
          QString::number(::geteuid());
 }
@@ -35,7 +34,7 @@ QString baseFolder() {
 
 QString privateTempFolder() {
   const QString folder = baseFolder();
-  const QByteArray encoded = QFile::encodeName(folder);
+  const QByteArray encoded = pathBytes(folder);
   if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) return {};
   if (!isOwnFolder(encoded, false)) return {};
   if (!isOwnFolder(encoded, true) && ::chmod(encoded.constData(), 0700) != 0) return {};

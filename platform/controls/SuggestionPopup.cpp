@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,7 +131,6 @@ class SuggestionPopup::List : public QObject {
     rows_->clear();
     for (const SuggestionRow& row : found) {
       auto* item = new QTreeWidgetItem(rows_, QStringList{row.word, row.reading, row.gloss});
-      item->setData(kWordColumn, Qt::UserRole, row.word);
       item->setToolTip(kGlossColumn, row.gloss);
     }
     if (found.isEmpty() && typedOn_.isEmpty()) close();
@@ -199,7 +197,7 @@ class SuggestionPopup::List : public QObject {
 
   void choose(QTreeWidgetItem* item) {
     if (!item) return;
-    const QString word = item->data(kWordColumn, Qt::UserRole).toString();
+    const QString word = item->text(kWordColumn);
     typedOn_.clear();
     close();
     box_.setText(word);
@@ -212,9 +210,10 @@ class SuggestionPopup::List : public QObject {
   }
 
   void place() {
-    rows_->resizeColumnToContents(0);
-    rows_->resizeColumnToContents(1);
-    const int rowHeight = rows_->sizeHintForRow(0) > 0 ? rows_->sizeHintForRow(0) : edit_->height();
+    rows_->resizeColumnToContents(kWordColumn);
+    rows_->resizeColumnToContents(kReadingColumn);
+    const int hintedHeight = rows_->sizeHintForRow(0);
+    const int rowHeight = hintedHeight > 0 ? hintedHeight : edit_->height();
     const int shown = std::clamp(rows_->topLevelItemCount(), 1, kVisibleRows);
     const int labelHeight = queryLabel_->isVisible() ? queryLabel_->sizeHint().height() : 0;
     const int height = labelHeight + shown * rowHeight + 2 * rows_->frameWidth();

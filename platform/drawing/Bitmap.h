@@ -3,6 +3,7 @@
 // red, alpha. DIB sections hand this memory to their owner, who reads and writes it directly.
 #include "GdiTypes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,17 @@ class Bitmap {
   int logicalHeight() const { return height_ / scale_; }
   int stride() const { return width_ * 4; }
   std::size_t byteCount() const { return std::size_t(stride()) * std::size_t(height_); }
+
+  // The device pixels that a rectangle given in logical pixels covers.
+  RECT deviceRect(const RECT& logical) const {
+    return {logical.left * scale_, logical.top * scale_, logical.right * scale_, logical.bottom * scale_};
+  }
+  // Those of them that lie inside the bitmap; empty when none does.
+  RECT deviceArea(const RECT& logical) const {
+    const RECT device = deviceRect(logical);
+    return {std::max(device.left, 0), std::max(device.top, 0), std::min(device.right, width_),
+            std::min(device.bottom, height_)};
+  }
 
   std::uint8_t* bits() { return bits_.get(); }
   const std::uint8_t* bits() const { return bits_.get(); }

@@ -141,10 +141,9 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   if (rop == DSTINVERT || rop == BLACKNESS || rop == WHITENESS) {
     // No source: the operation applies to the destination rectangle alone.
     Bitmap& bmp = dst->target();
-    const int s = bmp.scale();
-    for (int j = std::max(y * s, 0); j < std::min((y + height) * s, bmp.height()); ++j)
-      for (int i = std::max(x * s, 0); i < std::min((x + width) * s, bmp.width()); ++i)
-        bmp.row(j)[i] = *combine(rop, 0, bmp.row(j)[i]);
+    const RECT area = bmp.deviceArea({x, y, x + width, y + height});
+    for (int j = area.top; j < area.bottom; ++j)
+      for (int i = area.left; i < area.right; ++i) bmp.row(j)[i] = *combine(rop, 0, bmp.row(j)[i]);
     return true;
   }
   if (!validContexts(dst, src) || width < 0 || height < 0) return false;

@@ -16,19 +16,9 @@ void fillSpan(Bitmap& bmp, int y, int x0, int x1, std::uint32_t value) {
   std::fill(bmp.row(y) + x0, bmp.row(y) + x1, value);
 }
 
-// The device pixels of a rectangle given in logical pixels.
-RECT devicePixels(const Bitmap& bmp, const RECT& rc) {
-  const int s = bmp.scale();
-  return {rc.left * s, rc.top * s, rc.right * s, rc.bottom * s};
-}
-
-void fillDevicePixels(Bitmap& bmp, const RECT& rc, std::uint32_t value) {
-  for (int y = std::max(rc.top, 0); y < std::min(rc.bottom, bmp.height()); ++y)
-    fillSpan(bmp, y, rc.left, rc.right, value);
-}
-
 void fillRectPixels(Bitmap& bmp, const RECT& rc, std::uint32_t value) {
-  fillDevicePixels(bmp, devicePixels(bmp, rc), value);
+  const RECT area = bmp.deviceArea(rc);
+  for (int y = area.top; y < area.bottom; ++y) fillSpan(bmp, y, area.left, area.right, value);
 }
 
 // Spans of a shape laid out in device pixels.
@@ -38,10 +28,9 @@ void paintSpans(Bitmap& bmp, const std::vector<spans::Span>& rows, COLORREF colo
 
 // Inverts the device pixels of logical pixel (x, y).
 void invertPixel(Bitmap& bmp, int x, int y) {
-  const RECT rc = devicePixels(bmp, {x, y, x + 1, y + 1});
-  for (int dy = std::max(rc.top, 0); dy < std::min(rc.bottom, bmp.height()); ++dy)
-    for (int dx = std::max(rc.left, 0); dx < std::min(rc.right, bmp.width()); ++dx)
-      bmp.setPixel(dx, dy, bmp.pixel(dx, dy) ^ 0x00FFFFFFu);
+  const RECT area = bmp.deviceArea({x, y, x + 1, y + 1});
+  for (int dy = area.top; dy < area.bottom; ++dy)
+    for (int dx = area.left; dx < area.right; ++dx) bmp.setPixel(dx, dy, bmp.pixel(dx, dy) ^ 0x00FFFFFFu);
 }
 
 void stampPen(Bitmap& bmp, const Pen& pen, int x, int y) {
@@ -60,7 +49,7 @@ bool drawShape(HDC dc, int left, int top, int right, int bottom, int cornerWidth
   }
   // The shape is laid out in device pixels, so that its curves are as fine as the bitmap.
   const int s = bmp.scale();
-  const RECT box = devicePixels(bmp, {left, top, right, bottom});
+  const RECT box = bmp.deviceRect({left, top, right, bottom});
   const int cw = cornerWidth * s;
   const int ch = cornerHeight * s;
   const int w = penVisible ? dc->pen->width * s : 0;

@@ -101,11 +101,6 @@ std::vector<Line> layoutLines(const QFontMetrics& fm, const QString& shown, cons
   return lines;
 }
 
-// A rectangle in logical pixels as device pixels of a bitmap with `scale`.
-RECT deviceRect(const RECT& rc, int scale) {
-  return {rc.left * scale, rc.top * scale, rc.right * scale, rc.bottom * scale};
-}
-
 // Renders one line with Qt onto a transparent layer and blends it onto the bitmap at (x, y). The
 // layer has the bitmap's scale, so that glyphs are rendered at the bitmap's own density.
 void paintLine(DC& dc, const QFont& font, const Line& line, int underline, int x, int y,
@@ -115,13 +110,14 @@ void paintLine(DC& dc, const QFont& font, const Line& line, int underline, int x
   Bitmap& bmp = dc.target();
   const int scale = bmp.scale();
   // Device pixels outside the clip, or outside the bitmap when there is none, are left alone.
-  const RECT deviceClip = clip ? deviceRect(*clip, scale) : RECT{0, 0, bmp.width(), bmp.height()};
+  const RECT deviceClip = clip ? bmp.deviceRect(*clip) : RECT{0, 0, bmp.width(), bmp.height()};
   const auto clipped = [&](int xx, int yy) { return !PtInRect(deviceClip, {xx, yy}); };
   const int left = x * scale;
   const int top = y * scale;
   if (dc.bkMode == OPAQUE) {
-    for (int yy = std::max(top, 0); yy < std::min(top + height * scale, bmp.height()); ++yy)
-      for (int xx = std::max(left, 0); xx < std::min(left + line.width * scale, bmp.width()); ++xx)
+    const RECT area = bmp.deviceArea({x, y, x + line.width, y + height});
+    for (int yy = area.top; yy < area.bottom; ++yy)
+      for (int xx = area.left; xx < area.right; ++xx)
         if (!clipped(xx, yy)) bmp.setPixel(xx, yy, pixelOf(dc.bkColor));
   }
   if (line.text.isEmpty()) return;

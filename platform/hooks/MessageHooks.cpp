@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace platform {
@@ -29,36 +31,24 @@ unsigned keyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   return flags;
 }
 
-Message message(unsigned number) {
-  Message m;
-  m.number = number;
-  return m;
+POINT pointOf(const QPointF& position) {
+  const QPoint at = position.toPoint();
+  return {at.x(), at.y()};
 }
 
 Message mouseMessage(unsigned number, const QMouseEvent& e) {
-  Message m = message(number);
-  const QPoint at = e.position().toPoint();
-  m.point = {at.x(), at.y()};
-  m.keys = keyFlags(e.buttons(), e.modifiers());
-  return m;
+  return {.number = number, .point = pointOf(e.position()), .keys = keyFlags(e.buttons(), e.modifiers())};
 }
 
 std::optional<Message> wheelMessage(const QWheelEvent& e) {
-  // The range a window message can carry.
-  const int delta = std::clamp(e.angleDelta().y(), -32768, 32767);
+  // A window message carries the turn as a signed 16-bit number.
+  using Carried = std::numeric_limits<std::int16_t>;
+  const int delta = std::clamp(e.angleDelta().y(), int(Carried::min()), int(Carried::max()));
   if (delta == 0) return std::nullopt;  // a sideways turn is another message
-  Message m = message(WM_MOUSEWHEEL);
-  const QPoint at = e.globalPosition().toPoint();
-  m.point = {at.x(), at.y()};
-  m.keys = keyFlags(e.buttons(), e.modifiers());
-  m.wheelDelta = delta;
-  return m;
-}
-
-Message activation(bool active) {
-  Message m = message(WM_ACTIVATE);
-  m.active = active;
-  return m;
+  return Message{.number = WM_MOUSEWHEEL,
+                 .point = pointOf(e.globalPosition()),
+                 .keys = keyFlags(e.buttons(), e.modifiers()),
+                 .wheelDelta = delta};
 }
 
 }  // namespace
@@ -70,7 +60,7 @@ class MessageHooks::Entry : public QObject {
   Entry(QWidget* window, Handler handler) : window_(window), handler_(std::move(handler)) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kMoveSizeQuietMs);
-    connect(&quiet_, &QTimer::timeout, this, [this] { deliverWithoutProcessing(message(WM_EXITSIZEMOVE)); });
+    connect(&quiet_, &QTimer::timeout, this, [this] { deliverWithoutProcessing({.number = WM_EXITSIZEMOVE}); });
     window->installEventFilter(this);
     hookRegistry().insert(window, this);
   }
@@ -156,22 +146,22 @@ class MessageHooks::Entry : public QObject {
       case QEvent::Leave:
         if (!leaveTracked_) return std::nullopt;
         leaveTracked_ = false;
-        return message(WM_MOUSELEAVE);
+        return Message{.number = WM_MOUSELEAVE};
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate:
         if (!window_->isWindow()) return std::nullopt;
-        return activation(event.type() == QEvent::WindowActivate);
+        return Message{.number = WM_ACTIVATE, .active = event.type() == QEvent::WindowActivate};
       case QEvent::Move: {
         const auto& e = static_cast<const QMoveEvent&>(event);
         if (!window_->isWindow() || !window_->isVisible() || e.pos() == e.oldPos()) return std::nullopt;
         quiet_.start();
-        return message(WM_MOVING);
+        return Message{.number = WM_MOVING};
       }
       case QEvent::Resize: {
         const auto& e = static_cast<const QResizeEvent&>(event);
         if (!window_->isWindow() || !window_->isVisible() || e.size() == e.oldSize()) return std::nullopt;
         quiet_.start();
-        return message(WM_SIZING);
+        return Message{.number = WM_SIZING};
       }
       default:
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "AccessKeyRouter.h"
 
 #include "HostWidget.h"
+#include "KeyCodes.h"
 
 #include "platform/controls/OutOfView.h"
 
@@ -55,10 +56,10 @@ bool AccessKeyRouter::eventFilter(QObject* watched, QEvent* event) {
   int keyAscii = 0;
   if (mods == Qt::NoModifier && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
     target = findControl(window, [](const UserControl& c) { return c.isDefaultButton(); });
-    keyAscii = 13;
+    keyAscii = kKeyReturn;
   } else if (mods == Qt::NoModifier && key.key() == Qt::Key_Escape) {
     target = findControl(window, [](const UserControl& c) { return c.isCancelButton(); });
-    keyAscii = 27;
+    keyAscii = kKeyEscape;
   } else {
     const QChar ch = keyCharacter(key);
     const bool alt = mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier);

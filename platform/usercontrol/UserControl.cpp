@@ -32,10 +32,12 @@ UserControl::UserControl(QWidget* parent)
   resizeSurface(widget()->width(), widget()->height());
 }
 
+UserControl::Host* UserControl::host() const { return static_cast<Host*>(widget()); }
+
 UserControl::~UserControl() {
-  if (auto* host = static_cast<Host*>(widget())) {
-    host->detach();
-    delete host;
+  if (Host* window = host()) {
+    window->detach();
+    delete window;
   }
   DeleteDC(dc_);
 }
@@ -132,7 +134,7 @@ void UserControl::SetFocus() {
 }
 
 void UserControl::moveFocus(bool next) {
-  if (auto* host = static_cast<Host*>(widget())) host->moveFocusInWindow(next);
+  if (Host* window = host()) window->moveFocusInWindow(next);
 }
 
 void UserControl::setAccessKeys(const QString& keys) { accessKeys_ = keys.toLower(); }
@@ -140,27 +142,27 @@ QString UserControl::AccessKeys() const { return accessKeys_; }
 
 void UserControl::setMousePointer(int shape) {
   pointerShape_ = shape;
-  if (auto* host = static_cast<Host*>(widget())) host->applyPointer(shape);
+  if (Host* window = host()) window->applyPointer(shape);
 }
 
 void UserControl::setMouseIcon(const HPICTURE& picture) {
-  auto* host = static_cast<Host*>(widget());
-  if (!host) return;
+  Host* window = host();
+  if (!window) return;
   const QImage image = pictureImage(picture);
   if (image.isNull()) {
-    host->customCursor = QCursor(Qt::ArrowCursor);
+    window->customCursor = QCursor(Qt::ArrowCursor);
   } else {
     const HICON& icon = picture->iconHandle();
-    host->customCursor = icon ? QCursor(QPixmap::fromImage(image), icon->info().xHotspot, icon->info().yHotspot)
+    window->customCursor = icon ? QCursor(QPixmap::fromImage(image), icon->info().xHotspot, icon->info().yHotspot)
                               : QCursor(QPixmap::fromImage(image));
   }
-  host->applyPointer(pointerShape_);
+  window->applyPointer(pointerShape_);
 }
 
 void UserControl::setHandIcon() {
-  if (auto* host = static_cast<Host*>(widget())) {
-    host->customCursor = QCursor(Qt::PointingHandCursor);
-    host->applyPointer(pointerShape_);
+  if (Host* window = host()) {
+    window->customCursor = QCursor(Qt::PointingHandCursor);
+    window->applyPointer(pointerShape_);
   }
 }
 
@@ -177,8 +179,8 @@ bool UserControl::resizeSurface(int width, int height) {
   scaleHeight_ = std::max(height, 0);
   if (width <= 0 || height <= 0) return false;  // keeps the old pixels until the window has a size again
   const Bitmap& old = dc_->target();
-  const auto* host = static_cast<Host*>(widget());
-  const int scale = host ? host->surfaceScale() : old.scale();
+  const Host* window = host();
+  const int scale = window ? window->surfaceScale() : old.scale();
   if (old.logicalWidth() == width && old.logicalHeight() == height && old.scale() == scale) return false;
   HBITMAP fresh = Bitmap::create(width, height, scale);
   if (!fresh) return false;
@@ -217,11 +219,11 @@ void UserControl::Cls() {
 }
 
 void UserControl::refreshSurface() {
-  if (auto* host = static_cast<Host*>(widget())) host->showSurfaceNow();
+  if (Host* window = host()) window->showSurfaceNow();
 }
 
 void UserControl::invalidate() {
-  if (auto* host = static_cast<Host*>(widget())) host->showSurfaceLater();
+  if (Host* window = host()) window->showSurfaceLater();
 }
 
 // --- The parent --------------------------------------------------------------------------------
@@ -284,11 +286,11 @@ void UserControl::freezePainting(bool frozen) {
 // --- Timers and services -----------------------------------------------------------------------
 
 void UserControl::SetTimer(int id, int milliseconds) {
-  if (auto* host = static_cast<Host*>(widget())) host->setTimer(id, milliseconds);
+  if (Host* window = host()) window->setTimer(id, milliseconds);
 }
 
 void UserControl::KillTimer(int id) {
-  if (auto* host = static_cast<Host*>(widget())) host->stopTimer(id);
+  if (Host* window = host()) window->stopTimer(id);
 }
 
 POINT UserControl::GetCursorPos() {

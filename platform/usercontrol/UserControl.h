@@ -31,9 +31,9 @@ struct AmbientProperties {
   bool UserMode = true;  // run mode; false while a designer edits the form
   FontSpec Font;
   OLE_COLOR BackColor = systemColorRef(COLOR_BTNFACE);
-  OLE_COLOR ForeColor = 0x80000012;  // the system button text
-  bool DisplayAsDefault = false;     // the container shows this control as its default button
-  QString DisplayName;               // the instance's name in the container
+  OLE_COLOR ForeColor = systemColorRef(COLOR_BTNTEXT);
+  bool DisplayAsDefault = false;  // the container shows this control as its default button
+  QString DisplayName;            // the instance's name in the container
 };
 
 // Mouse pointer shapes by number.
@@ -56,7 +56,8 @@ class UserControl : public Control {
   const AmbientProperties& Ambient() const { return ambient_; }
   void setAmbient(const AmbientProperties& ambient);
   void setDisplayAsDefault(bool shown);
-  // Enter (default) and Escape (cancel) in the window arrive as access keys 13 and 27.
+  // Enter (default) and Escape (cancel) in the window arrive as access keys kKeyReturn and
+  // kKeyEscape (13 and 27, their character codes).
   void setDefaultButton(bool isDefault);
   void setCancelButton(bool isCancel);
   bool isDefaultButton() const { return default_; }
@@ -190,18 +191,19 @@ class UserControl : public Control {
  private:
   friend class Host;
 
+  // The control's window; null once it is gone.
+  Host* host() const;
   // Makes the surface width × height logical pixels at the screen's scale, keeping what it
   // shows; false when it was already so (or has no size).
   bool resizeSurface(int width, int height);
   void selectSurfaceObjects();
 
-  Host* host_;
   HDC dc_;
   int scaleWidth_ = 0;
   int scaleHeight_ = 0;
   OLE_COLOR backColor_ = systemColorRef(COLOR_BTNFACE);
-  OLE_COLOR foreColor_ = 0x80000012;
-  OLE_COLOR maskColor_ = 0x00C0C0C0;
+  OLE_COLOR foreColor_ = systemColorRef(COLOR_BTNTEXT);
+  OLE_COLOR maskColor_ = RGB(0xC0, 0xC0, 0xC0);
   FontSpec font_;
   AmbientProperties ambient_;
   QString accessKeys_;

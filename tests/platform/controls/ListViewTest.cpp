@@ -5,7 +5,6 @@
 #include <QAbstractScrollArea>
 #include <QHelpEvent>
 #include <QScrollBar>
-#include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
 
