@@ -7,10 +7,11 @@
 namespace platform {
 
 // A whole file, mapped for the life of the object. A file that cannot be opened or mapped (a
-// missing file, a folder) or that is empty gives no bytes. The mapping shows the file as it was
-// when it was opened; should another program cut the file short meanwhile, the part beyond its new
-// end reads as zero bytes instead of ending the program. Where a file cannot be mapped, it is
-// read into memory instead.
+// missing file, a folder) or that is empty gives no bytes. The mapping keeps the file that was
+// opened: a file replaced by a new one meanwhile (as the suite's writers do) stays as it was, while
+// writes into the same file show through. Should another program cut the file short, the part
+// beyond its new end reads as zero bytes instead of ending the program. Where a file cannot be
+// mapped, it is read into memory instead.
 class MappedFile {
  public:
   explicit MappedFile(const QString& path);  // either path separator

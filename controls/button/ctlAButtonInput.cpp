@@ -105,7 +105,7 @@ void ctlAButton::KeyPress(int& keyAscii) {
 }
 
 void ctlAButton::AccessKeyPress(int) {
-  LastMouseButton_ = 1;
+  LastMouseButton_ = kLeftButton;
   HandleClick();
 }
 
