@@ -1,6 +1,7 @@
 #include "FileSystemStaging.h"
 
 #include "FileSystem.h"
+#include "FileSystemIo.h"
 
 #include <QDir>
 
@@ -8,64 +9,77 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace platform {
 namespace {
 
-constexpr qsizetype kCopyChunk = 64 * 1024;
+using fileio::describeErrno;
+using fileio::Fd;
+using fileio::parentOf;
 
-QString describeErrno() { return QString::fromLocal8Bit(std::strerror(errno)); }
+constexpr qsizetype kCopyChunk = 64 * 1024;
+constexpr char kLockSuffix[] = ".lock";
 
 QString shown(const QByteArray& path) { return pathFromBytes(path); }
 
-QByteArray parentOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  return slash <= 0 ? QByteArray("/") : path.left(slash);
-}
-
 QByteArray cleanedBytes(const QString& path) { return pathBytes(QDir::cleanPath(nativePath(path))); }
 
-// A file descriptor that is closed when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
-bool writeAll(int fd, const char* data, qsizetype size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size_t(size));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= written;
-  }
-  return true;
-}
-
 // Makes a staged file that nothing else can have made or linked there first.
-int createStaged(const QByteArray& staged) {
-  return ::open(staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-}
+int createStaged(const QByteArray& staged) { return fileio::createExclusive(staged, 0600); }
 
 // Gives a staged file that holds all its bytes the permissions of `mode`, puts it on disk and
 // closes it.
 bool finishStaged(Fd& out, mode_t mode) {
-  return ::fchmod(out.get(), mode & 0777) == 0 && ::fsync(out.get()) == 0 && ::close(out.release()) == 0;
+  return ::fchmod(out.get(), mode & 07777) == 0 && ::fsync(out.get()) == 0 && out.close();
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// True when `fd` is still the file at `path`: nobody removed or replaced the name meanwhile.
+bool stillNamed(int fd, const QByteArray& path) {
+  struct stat opened {}, named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && sameFile(opened, named);
+}
+
+// The names in `folder`.
+QList<QByteArray> namesIn(const QByteArray& folder) {
+  QList<QByteArray> names;
+  DIR* dir = ::opendir(folder.constData());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) names << QByteArray(entry->d_name);
+  ::closedir(dir);
+  return names;
+}
+
+// A plain file of this user at `path`.
+bool isOwnFile(const QByteArray& path) {
+  struct stat info {};
+  return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+// Removes what sets of this user whose process has ended left in `folder`. A set's lock file that
+// can be locked belongs to no living set (a set holds its lock from before its first file until
+// after its last one is gone), so the files named after that set are its leftovers.
+void removeLeftovers(const QByteArray& folder) {
+  const QList<QByteArray> names = namesIn(folder);
+  for (const QByteArray& name : names) {
+    if (!name.startsWith(StagedFiles::kNamePrefix) || !name.endsWith(kLockSuffix)) continue;
+    const QByteArray lockPath = folder + '/' + name;
+    if (!isOwnFile(lockPath)) continue;
+    Fd lock(::open(lockPath.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    if (!lock.valid() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(lock.get(), lockPath)) continue;
+    const QByteArray setFiles = name.chopped(int(std::strlen(kLockSuffix))) + '-';
+    for (const QByteArray& other : names) {
+      const QByteArray path = folder + '/' + other;
+      if (other.startsWith(setFiles) && isOwnFile(path)) ::unlink(path.constData());
+    }
+    ::unlink(lockPath.constData());
+  }
 }
 
 // Why a file could not be made beside `target`, or written as `target`, after the call that failed.
@@ -113,6 +127,7 @@ QString writeProblem(const QString& target) {
 
 StagedFiles::~StagedFiles() {
   if (!committed_) removeStaged();
+  releaseLocks();
 }
 
 bool StagedFiles::fail(const QString& message) {
@@ -133,8 +148,28 @@ bool StagedFiles::prepare(const QString& target, Entry& entry) {
     if (::mkdir(f.constData(), 0755) != 0) return fail(QStringLiteral("cannot make folder %1: %2").arg(shown(f), describeErrno()));
     madeFolders_ << f;
   }
-  entry.staged = folder + "/.staged-" + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(entries_.size());
+  if (!lockFolder(folder)) return false;
+  entry.staged = folder + '/' + setName_ + '-' + QByteArray::number(entries_.size());
   return true;
+}
+
+// Clears the leftovers of ended sets from `folder`, once per set and folder, and takes this set's
+// lock there. A lock file that a cleaner removed between its making and its locking is made anew.
+bool StagedFiles::lockFolder(const QByteArray& folder) {
+  for (const FolderLock& lock : locks_)
+    if (lock.folder == folder) return true;
+  if (setName_.isEmpty()) setName_ = kNamePrefix + fileio::randomHex(8);
+  removeLeftovers(folder);
+  const QByteArray path = folder + '/' + setName_ + kLockSuffix;
+  for (;;) {
+    Fd lock(fileio::createExclusive(path, 0600));
+    if (!lock.valid()) return fail(cannotWriteIn(path));
+    if (::flock(lock.get(), LOCK_EX) != 0) return fail(cannotWriteIn(path));
+    if (stillNamed(lock.get(), path)) {
+      locks_ << FolderLock{folder, path, lock.release()};
+      return true;
+    }
+  }
 }
 
 bool StagedFiles::stageCopy(const QString& source, const QString& target) {
@@ -156,7 +191,7 @@ bool StagedFiles::stageCopy(const QString& source, const QString& target) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return fail(QStringLiteral("cannot read %1: %2").arg(source, describeErrno()));
     if (got == 0) break;
-    if (!writeAll(out.get(), buffer.data(), got)) return fail(cannotWrite(entry.target));
+    if (!fileio::writeAll(out.get(), buffer.data(), got)) return fail(cannotWrite(entry.target));
   }
   if (!finishStaged(out, info.st_mode)) return fail(cannotWrite(entry.target));
   return true;
@@ -171,7 +206,7 @@ bool StagedFiles::stageContents(const QByteArray& contents, const QString& permi
   Fd out(createStaged(entry.staged));
   if (!out.valid()) return fail(cannotWriteIn(entry.target));
   entries_ << entry;
-  if (!writeAll(out.get(), contents.constData(), contents.size()) || !finishStaged(out, info.st_mode))
+  if (!fileio::writeAll(out.get(), contents.constData(), contents.size()) || !finishStaged(out, info.st_mode))
     return fail(cannotWrite(entry.target));
   return true;
 }
@@ -179,45 +214,76 @@ bool StagedFiles::stageContents(const QByteArray& contents, const QString& permi
 bool StagedFiles::commit() {
   for (qsizetype i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    // A second name for the file being replaced, so that a later failure can put it back.
-    struct stat info {};
-    if (::lstat(entry.target.constData(), &info) == 0) {
-      const QByteArray backup = parentOf(entry.target) + "/.replaced-" + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(i);
-      ::unlink(backup.constData());
-      if (::link(entry.target.constData(), backup.constData()) == 0) entry.backup = backup;
+    if (!keepReplaced(entry)) {
+      rollBack(i);
+      return false;
     }
     if (::rename(entry.staged.constData(), entry.target.constData()) != 0) {
       fail(QStringLiteral("cannot replace %1: %2").arg(shown(entry.target), describeErrno()));
+      putBack(entry);
       rollBack(i);
       return false;
     }
     entry.staged.clear();
   }
   // The renames themselves reach the disk with their folders.
-  QList<QByteArray> folders;
-  for (const Entry& entry : entries_) {
-    const QByteArray folder = parentOf(entry.target);
-    if (folders.contains(folder)) continue;
-    folders << folder;
-    Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (const FolderLock& lock : locks_) {
+    Fd fd(::open(lock.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) ::fsync(fd.get());
   }
-  for (const Entry& entry : entries_)
+  for (Entry& entry : entries_)
     if (!entry.backup.isEmpty()) ::unlink(entry.backup.constData());
+  entries_.clear();
+  releaseLocks();
   committed_ = true;
   return true;
 }
 
-// Puts back what the first `committed` entries replaced, newest first.
+// Gives the file that the entry's target names now, if any, a second name that keeps it: a hard
+// link where the file system and the file's owner allow one, else the file itself moved aside for
+// the moment. False, with nothing changed, when neither can be done.
+bool StagedFiles::keepReplaced(Entry& entry) {
+  struct stat info {};
+  if (::lstat(entry.target.constData(), &info) != 0) return true;  // nothing to replace
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))  // something took the target's place meanwhile
+    return fail(QStringLiteral("cannot replace %1: it is %2").arg(shown(entry.target), S_ISDIR(info.st_mode) ? QStringLiteral("a folder") : QStringLiteral("not a plain file")));
+  const QByteArray backup = entry.staged + ".replaced";
+  if (::link(entry.target.constData(), backup.constData()) == 0) {
+    entry.backup = backup;
+    return true;
+  }
+  if (::rename(entry.target.constData(), backup.constData()) == 0) {
+    entry.backup = backup;
+    entry.backupMoved = true;
+    return true;
+  }
+  return fail(QStringLiteral("cannot replace %1: it cannot be kept for undoing: %2").arg(shown(entry.target), describeErrno()));
+}
+
+// Undoes keepReplaced for an entry whose staged file did not take the target's place.
+void StagedFiles::putBack(Entry& entry) {
+  if (entry.backup.isEmpty()) return;
+  if (!entry.backupMoved || ::rename(entry.backup.constData(), entry.target.constData()) == 0) {
+    if (!entry.backupMoved) ::unlink(entry.backup.constData());
+    entry.backup.clear();
+  }
+}
+
+// Puts back what the first `committed` entries replaced, newest first. A replaced file that cannot
+// be put back stays under its second name, which the error gives; nothing removes it.
 void StagedFiles::rollBack(qsizetype committed) {
   for (qsizetype i = committed - 1; i >= 0; --i) {
     Entry& entry = entries_[i];
-    if (!entry.backup.isEmpty()) {
-      ::rename(entry.backup.constData(), entry.target.constData());
-      entry.backup.clear();
-    } else {
+    if (entry.backup.isEmpty()) {
       ::unlink(entry.target.constData());
+    } else if (::rename(entry.backup.constData(), entry.target.constData()) == 0) {
+      entry.backup.clear();
     }
+  }
+  for (Entry& entry : entries_) {
+    if (entry.backup.isEmpty()) continue;
+    error_ += QStringLiteral("; the previous %1 is kept as %2").arg(shown(entry.target), shown(entry.backup));
+    entry.backup.clear();  // kept, not removed
   }
   removeStaged();
 }
@@ -228,8 +294,18 @@ void StagedFiles::removeStaged() {
     if (!entry.backup.isEmpty()) ::unlink(entry.backup.constData());
   }
   entries_.clear();
+  releaseLocks();
   for (qsizetype i = madeFolders_.size() - 1; i >= 0; --i) ::rmdir(madeFolders_[i].constData());
   madeFolders_.clear();
+}
+
+// Removes this set's lock files, after its last file; until then no cleaner touches the set.
+void StagedFiles::releaseLocks() {
+  for (const FolderLock& lock : locks_) {
+    ::unlink(lock.path.constData());
+    ::close(lock.fd);
+  }
+  locks_.clear();
 }
 
 }  // namespace platform

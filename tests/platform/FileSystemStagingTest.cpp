@@ -1,12 +1,16 @@
 // Replacing a set of files all together or not at all.
 #include "platform/FileSystemStaging.h"
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +72,76 @@ TEST(StagedFiles, AFailedRenameRollsBackTheOnesBeforeIt) {
   EXPECT_TRUE(staged.error().contains("b.txt")) << staged.error().toStdString();
   EXPECT_EQ(contentOf(dir.file("out/a.txt")), "old a");
   EXPECT_EQ(entriesBelow(dir.file("out")), QStringList({"a.txt", "b.txt", "b.txt/inside"}));
+}
+
+// A replaced file that cannot be hard-linked (here: owned by another account, which protected
+// hard links forbid; on FAT no file can be) is moved aside instead, so a failed commit still puts
+// it back. Run as "nobody" in a folder of its own, as a user installing over a root-owned file.
+TEST(StagedFiles, AFailedCommitKeepsAFileThatCannotBeLinked) {
+  uid_t nobody = 0;
+  gid_t nogroup = 0;
+  if (::geteuid() != 0 || !suite::test::nobodyIds(nobody, nogroup)) GTEST_SKIP() << "needs root and the user nobody";
+  TempDir dir;
+  ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+  const QString source = dir.write("in/new.txt", "new");
+  const QString out = dir.mkdir("out");
+  ASSERT_EQ(::chown(QFile::encodeName(out).constData(), nobody, nogroup), 0);
+  const QString rootsFile = dir.write("out/a.txt", "root's own");
+  ::chmod(QFile::encodeName(rootsFile).constData(), 0644);
+
+  const int commitFailed = suite::test::exitCodeInChild([&] {
+    if (!suite::test::becomeNobody()) return 10;
+    platform::StagedFiles staged;
+    if (!staged.stageCopy(source, dir.file("out/a.txt")) || !staged.stageCopy(source, dir.file("out/b.txt"))) return 11;
+    if (!QDir().mkdir(dir.file("out/b.txt"))) return 12;  // something takes b.txt's place meanwhile
+    return staged.commit() ? 0 : 1;
+  });
+  EXPECT_EQ(commitFailed, 1);
+  EXPECT_EQ(contentOf(rootsFile), "root's own");
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(rootsFile).constData(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
+  EXPECT_EQ(entriesBelow(out), QStringList({"a.txt", "b.txt"}));
+}
+
+// Staged names carry a random set name, so sets of one process do not meet.
+TEST(StagedFiles, TwoSetsInOneProcessStageIntoTheSameFolder) {
+  TempDir dir;
+  const QString source = dir.write("in/x.txt", "new");
+  platform::StagedFiles first;
+  platform::StagedFiles second;
+  ASSERT_TRUE(first.stageCopy(source, dir.file("out/a.txt"))) << first.error().toStdString();
+  ASSERT_TRUE(second.stageCopy(source, dir.file("out/b.txt"))) << second.error().toStdString();
+  for (const QString& name : entriesBelow(dir.file("out")))
+    EXPECT_TRUE(name.startsWith(platform::StagedFiles::kNamePrefix)) << name.toStdString();
+  EXPECT_TRUE(first.commit());
+  EXPECT_TRUE(second.commit());
+  EXPECT_EQ(entriesBelow(dir.file("out")), QStringList({"a.txt", "b.txt"}));
+}
+
+// An install killed while it copies leaves its staged file; the next set that stages into that
+// folder removes it, and leaves alone what a set still at work has staged there.
+TEST(StagedFiles, TheNextSetRemovesWhatAKilledOneLeftBehind) {
+  TempDir dir;
+  const QString source = dir.write("in/x.txt", "new");
+  dir.write("out/keep.txt", "kept");
+  platform::StagedFiles atWork;
+  ASSERT_TRUE(atWork.stageCopy(source, dir.file("out/b.txt")));
+  const int ended = suite::test::exitCodeInChild([&] {
+    platform::StagedFiles staged;
+    staged.stageCopy(source, dir.file("out/a.txt"));
+    ::raise(SIGKILL);
+    return 0;
+  });
+  ASSERT_EQ(ended, 128 + SIGKILL);
+  // keep.txt, and a staged file and a lock of each set
+  ASSERT_EQ(entriesBelow(dir.file("out")).size(), 5) << entriesBelow(dir.file("out")).join(' ').toStdString();
+
+  platform::StagedFiles next;
+  ASSERT_TRUE(next.stageCopy(source, dir.file("out/c.txt")));
+  ASSERT_TRUE(atWork.commit()) << atWork.error().toStdString();
+  ASSERT_TRUE(next.commit()) << next.error().toStdString();
+  EXPECT_EQ(entriesBelow(dir.file("out")), QStringList({"b.txt", "c.txt", "keep.txt"}));
 }
 
 TEST(WriteProblem, NamesWhatStandsInTheWay) {
