@@ -209,7 +209,7 @@ bool cls32bppDIB::SaveToFile(const QString& Filename, bool PromptOverwrite) cons
       MsgBox(QStringLiteral("Overwrite current file?"), vbYesNo + vbQuestion + vbDefaultButton2,
              QStringLiteral("Overwrite Confirmation")) == vbNo)
     return false;
-  return replaceFile(Filename, bmpFileBytes());
+  return writeWholeFile(Filename, bmpFileBytes());
 }
 
 bool cls32bppDIB::ParseImageSource(const QByteArray& bytes, int offset, int length, int iconCx, int iconCy) {

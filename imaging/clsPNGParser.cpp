@@ -82,5 +82,5 @@ bool clsPNGParser::SaveTo(const QString& Filename, QByteArray& outStream, const 
     outStream = png;
     return true;
   }
-  return platform::replaceFile(Filename, png);
+  return platform::writeWholeFile(Filename, png);
 }

@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include "FileSystemIo.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -44,18 +46,42 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
   return file.readAll();
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(nativePath(path));
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+namespace {
+
+// The permissions of a file that replaces the one at `path`: that file's, writable by its owner,
+// or for a new file those the user's umask leaves of read and write for all.
+unsigned replacementMode(const QByteArray& path, bool& keepOld) {
+  struct stat info {};
+  keepOld = ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+  return keepOld ? (info.st_mode & 07777) | S_IWUSR : 0666;
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes) {
-  if (entryExists(path)) {
-    const QString native = nativePath(path);
-    QFile::setPermissions(native, QFile::ReadOwner | QFile::WriteOwner);
-    if (!QFile::remove(native)) return false;
-  }
-  return writeWholeFile(path, bytes);
+}  // namespace
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+  using namespace fileio;
+  const auto failed = [&](const QString& what) {
+    if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, what);
+    return false;
+  };
+  if (path.isEmpty() || path.contains(QChar(u'\0'))) return failed(QStringLiteral("not a file name"));
+  const QByteArray target = pathBytes(nativePath(path));
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+  // The name is cut so that the temporary one stays within the file system's limit.
+  const QByteArray temporary = folder + '.' + target.mid(slash + 1).left(200) + ".saving-" + randomHex(6);
+
+  bool keepOld = false;
+  const unsigned mode = replacementMode(target, keepOld);
+  Fd out(createExclusive(temporary, mode));
+  if (!out.valid()) return failed(describeErrno());
+  const bool written = writeAll(out.get(), bytes.constData(), bytes.size()) &&
+                       (!keepOld || ::fchmod(out.get(), mode_t(mode)) == 0) && ::fsync(out.get()) == 0 && out.close() &&
+                       ::rename(temporary.constData(), target.constData()) == 0;
+  if (written) return true;
+  const QString reason = describeErrno();
+  ::unlink(temporary.constData());
+  return failed(reason);
 }
 
 }  // namespace platform

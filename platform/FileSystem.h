@@ -28,12 +28,14 @@ bool entryExists(const QString& path);
 // The whole contents of the file at `path`; nothing when it cannot be opened.
 std::optional<QByteArray> readWholeFile(const QString& path);
 
-// Makes `bytes` the whole contents of the file at `path`, created or emptied first. False when
-// the file cannot be opened or not all of it was written.
-bool writeWholeFile(const QString& path, const QByteArray& bytes);
-
-// Puts a new file with `bytes` in place of whatever file is at `path`, a read-only one included.
-// False, with the old file possibly gone, when the old one cannot be removed or the new one written.
-bool replaceFile(const QString& path, const QByteArray& bytes);
+// The one way the suite writes a single file. Makes `bytes` the whole contents of the file at
+// `path` in one step: they go into a new hidden file beside it (".<name>.saving-<random>"), reach
+// the disk, and then take the old file's place by rename. Until that rename the old file is
+// untouched, so a save that fails half-way (a full disk, a file-size limit) leaves it as it was and
+// removes the new one. A crash leaves the old or the new file whole; at worst the hidden file
+// stays beside it. A read-only file is replaced too (its folder decides); the new file keeps the
+// old one's permissions, writable by its owner. False when it cannot, with `error` saying why
+// when given.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/FileSystem.h"
 #include "platform/TempPath.h"
 
+#include "support/ChildProcess.h"
 #include "support/EnvironmentSetting.h"
 #include "support/TempDir.h"
 
@@ -16,6 +17,12 @@
 namespace {
 
 using suite::test::TempDir;
+
+mode_t modeOf(const QString& path) {
+  struct stat info {};
+  ::stat(QFile::encodeName(path).constData(), &info);
+  return info.st_mode & 0777;
+}
 
 TEST(FileSystem, EntryExistsForFilesAndFoldersOnly) {
   TempDir dir;
@@ -37,19 +44,35 @@ TEST(FileSystem, EntryExistsForFilesAndFoldersOnly) {
 TEST(FileSystem, WholeFilesAreReadWrittenAndReplaced) {
   TempDir dir;
   const QString readOnly = dir.write("ro.png", "old");
-  QFile::setPermissions(readOnly, QFile::ReadOwner);
+  QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup);
   EXPECT_EQ(platform::readWholeFile(dir.path() + "\\ro.png"), QByteArray("old"));
   EXPECT_FALSE(platform::readWholeFile(dir.file("missing")).has_value());
 
-  EXPECT_TRUE(platform::replaceFile(readOnly, "new"));  // a read-only file is replaced too
+  EXPECT_TRUE(platform::writeWholeFile(readOnly, "new"));  // a read-only file is replaced too
   EXPECT_EQ(platform::readWholeFile(readOnly), QByteArray("new"));
-  EXPECT_TRUE(platform::writeWholeFile(readOnly, "x"));  // emptied first
-  EXPECT_EQ(platform::readWholeFile(readOnly), QByteArray("x"));
-  EXPECT_TRUE(platform::replaceFile(dir.file("fresh"), "made"));
+  EXPECT_EQ(modeOf(readOnly), 0640u);  // its permissions kept, writable by its owner
+  EXPECT_TRUE(platform::writeWholeFile(dir.path() + "\\fresh", "made"));
   EXPECT_EQ(platform::readWholeFile(dir.file("fresh")), QByteArray("made"));
+  EXPECT_EQ(suite::test::entriesBelow(dir.path(), QDir::AllEntries | QDir::Hidden), QStringList({"fresh", "ro.png"}));
 
-  EXPECT_FALSE(platform::writeWholeFile(dir.file("NoSuchFolder/x"), "x"));
-  EXPECT_FALSE(platform::replaceFile(dir.file("NoSuchFolder/x"), "x"));
+  QString error;
+  EXPECT_FALSE(platform::writeWholeFile(dir.file("NoSuchFolder/x"), "x", &error));
+  EXPECT_TRUE(error.contains("NoSuchFolder")) << error.toStdString();
+}
+
+// A save that fails half-way (here a file-size limit; a full disk is the same) reports the failure
+// and leaves the old file whole, with no trace of the new one.
+TEST(FileSystem, ASaveThatFailsHalfWayLeavesTheOldFile) {
+  TempDir dir;
+  const QByteArray old(3000, 'o');
+  const QString path = dir.write("kept.bin", old);
+  const int result = suite::test::exitCodeInChild([&] {
+    suite::test::limitFileSize(4096);
+    return platform::writeWholeFile(path, QByteArray(10000, 'n')) ? 0 : 1;
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(platform::readWholeFile(path), old);
+  EXPECT_EQ(suite::test::entriesBelow(dir.path(), QDir::AllEntries | QDir::Hidden), QStringList({"kept.bin"}));
 }
 
 // Points $XDG_RUNTIME_DIR at a folder of the test for its lifetime.
@@ -58,11 +81,6 @@ class RuntimeDir : public suite::test::EnvironmentSetting {
   explicit RuntimeDir(const QString& path) : EnvironmentSetting("XDG_RUNTIME_DIR", path) {}
 };
 
-mode_t modeOf(const QString& path) {
-  struct stat info {};
-  ::stat(QFile::encodeName(path).constData(), &info);
-  return info.st_mode & 0777;
-}
 
 TEST(TempPath, PrivateFolderIsMadeOnDemandAndEndsWithSlash) {
   TempDir dir;

@@ -1,7 +1,6 @@
 #include "SourceFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace lxdtool {
 
@@ -12,15 +11,6 @@ bool readUtf8File(const QString& path, QString& text, QString& error) {
     return false;
   }
   text = QString::fromUtf8(file.readAll());
-  return true;
-}
-
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return false;
-  }
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Reading the source files and writing the lexicon files of the tool.
+// Reading the source files of the tool (it writes its files with platform::writeWholeFile).
 #include <QByteArray>
 #include <QString>
 
@@ -7,8 +7,5 @@ namespace lxdtool {
 
 // The whole file as UTF-8 text; false (with `error` set) when it cannot be read.
 bool readUtf8File(const QString& path, QString& text, QString& error);
-
-// Writes the file in one step: it appears complete or not at all.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error);
 
 }  // namespace lxdtool

@@ -10,6 +10,8 @@
 #include "WordLexicon.h"
 #include "WubiTable.h"
 
+#include "platform/FileSystem.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +37,7 @@ bool buildHtml(const QStringList& args) {
   QByteArray page;
   if (!readUtf8File(args[0], source, error)) return fail(error);
   if (!htmlPageInCodePage(source, page, error)) return fail(args[0] + QStringLiteral(": ") + error);
-  if (!writeWholeFile(args[1], page, error)) return fail(error);
+  if (!platform::writeWholeFile(args[1], page, &error)) return fail(error);
   return true;
 }
 
@@ -87,7 +89,7 @@ bool buildData(const QStringList& arguments) {
       {"Base3.lxd", &englishFiles.records},   {"Base4.lxd", &wordFiles.dictionary},
       {"Base5.lxd", &characterFiles.explanations}};
   for (const auto& [name, bytes] : files)
-    if (!writeWholeFile(dir.filePath(QLatin1String(name)), *bytes, error)) return fail(error);
+    if (!platform::writeWholeFile(dir.filePath(QLatin1String(name)), *bytes, &error)) return fail(error);
 
   QTextStream report(stdout);
   const int* missing = characterFiles.missingField;
