@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -30,21 +32,38 @@ bool isMachineWide(const QString& programFolder) {
   return QFileInfo(programFolder + u'/' + QLatin1String(kMachineWideMarker)).isFile();
 }
 
-// Points `link` at `target`, unless it already does. A link of ours that points elsewhere (the
-// suite was installed anew under another prefix) is replaced in one step; a file the user put
-// there is left alone.
+// The file beside the installer link that names the target the suite last gave the link: only a
+// link that still points there is the suite's own to change.
+QString linkRecordOf(const QString& link) {
+  const qsizetype slash = link.lastIndexOf(u'/');
+  return link.left(slash + 1) + u'.' + link.mid(slash + 1) + QStringLiteral(".link");
+}
+
+// Points `link` at `target`, unless it already does. A link the suite made that points elsewhere
+// (the suite was installed anew under another prefix) is replaced in one step; anything else at
+// `link`, a file or a symbolic link the user put there, is the user's and left alone.
 void linkInstaller(const QString& target, const QString& link) {
   const QByteArray linkBytes = pathBytes(link);
   const QByteArray targetBytes = pathBytes(target);
+  const QString record = linkRecordOf(link);
   char current[PATH_MAX];
   const ssize_t length = ::readlink(linkBytes.constData(), current, sizeof current);
-  if (length >= 0 && QByteArrayView(current, length) == targetBytes) return;
+  const QByteArrayView currentTarget(current, std::max<ssize_t>(length, 0));
+  if (length >= 0 && currentTarget == targetBytes) {
+    if (readWholeFile(record) != targetBytes) writeWholeFile(record, targetBytes);
+    return;
+  }
   if (length < 0 && errno != ENOENT) return;  // not a link: the user's own file
+  if (length >= 0 && readWholeFile(record) != currentTarget.toByteArray()) return;  // the user's own link
 
   const QByteArray staged = linkBytes + ".new-" + QByteArray::number(qint64(::getpid()));
   ::unlink(staged.constData());
   if (::symlink(targetBytes.constData(), staged.constData()) != 0) return;
-  if (::rename(staged.constData(), linkBytes.constData()) != 0) ::unlink(staged.constData());
+  if (::rename(staged.constData(), linkBytes.constData()) != 0) {
+    ::unlink(staged.constData());
+    return;
+  }
+  writeWholeFile(record, targetBytes);
 }
 
 // The user's own system folder of an installed suite, made and linked to the installer when

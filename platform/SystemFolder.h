@@ -9,7 +9,8 @@
 //      `cmake --install` puts there), the user's own folder "tavrel-suite/System" in the user's
 //      data folder. It is made on first use, with a link "RunDll32.exe" to the installer of the
 //      machine-wide "System" folder, so that each user's components and markers are their own and
-//      the installed files stay read-only;
+//      the installed files stay read-only. A file or a symbolic link the user put in the link's
+//      place is left as it is;
 //   4. otherwise (a portable runtime folder, such as build/suite or a copy of it) the folder
 //      "System" inside the program folder, into which the build puts the INF installer.
 // The folder is reported without a trailing separator (except for the root itself).

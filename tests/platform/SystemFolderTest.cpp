@@ -54,11 +54,22 @@ TEST_F(SystemFolderTest, InstalledSuiteHasAPerUserFolderLinkedToItsInstaller) {
   EXPECT_EQ(platform::systemFolder(), own);
   EXPECT_EQ(QFileInfo(own + "/RunDll32.exe").symLinkTarget(), installer);
 
-  // A link left by an installation elsewhere is pointed at this one; a user's own file stays.
-  QFile::remove(own + "/RunDll32.exe");
-  ASSERT_TRUE(QFile::link(dir.file("old/RunDll32.exe"), own + "/RunDll32.exe"));
+  // The link the suite made for an installation elsewhere is pointed at this one.
+  const QString oldSuite = dir.mkdir("old/lib/tavrel-suite");
+  dir.write("old/lib/tavrel-suite/MachineWide", "installed");
+  platform::app::setPath(oldSuite);
+  EXPECT_EQ(platform::systemFolder(), own);
+  EXPECT_EQ(QFileInfo(own + "/RunDll32.exe").symLinkTarget(), oldSuite + "/System/RunDll32.exe");
+  platform::app::setPath(suite);
   EXPECT_EQ(platform::systemFolder(), own);
   EXPECT_EQ(QFileInfo(own + "/RunDll32.exe").symLinkTarget(), installer);
+
+  // A link or a file the user put there stays as it is.
+  QFile::remove(own + "/RunDll32.exe");
+  const QString usersTool = dir.write("tools/my-installer", "#!/bin/sh\n");
+  ASSERT_TRUE(QFile::link(usersTool, own + "/RunDll32.exe"));
+  EXPECT_EQ(platform::systemFolder(), own);
+  EXPECT_EQ(QFileInfo(own + "/RunDll32.exe").symLinkTarget(), usersTool);
   QFile::remove(own + "/RunDll32.exe");
   dir.write("用户 ü/data/tavrel-suite/System/RunDll32.exe", "mine");
   EXPECT_EQ(platform::systemFolder(), own);
