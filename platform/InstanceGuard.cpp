@@ -5,6 +5,7 @@
 #include "TempPath.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -37,9 +38,18 @@ QString safeName(const QString& title) {
   return name;
 }
 
+// The longest title part of a file name that keeps the socket's address short (see socketPath).
+constexpr qsizetype kLongestNamePart = 64;
+
+// The common start of the lock's and the socket's paths: "instance-" and the title's safe name,
+// or for a long title a digest of it.
 QString basePath(const QString& title) {
   const QString folder = privateTempFolder();
-  return folder.isEmpty() ? QString() : folder + QStringLiteral("instance-") + safeName(title);
+  if (folder.isEmpty()) return {};
+  QString name = safeName(title);
+  if (name.size() > kLongestNamePart)
+    name = QString::fromLatin1(QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha256).toHex().left(kLongestNamePart));
+  return folder + QStringLiteral("instance-") + name;
 }
 
 QByteArray socketPath(const QString& base) { return pathBytes(base + QStringLiteral(".sock")); }
@@ -105,9 +115,9 @@ bool lockIsHeld(const QString& base) {
 
 InstanceGuard::InstanceGuard(const QString& title) {
   const QString base = basePath(title);
-  // Without a private folder, or with a socket path too long for an address, no later instance
-  // could reach this one: run unguarded rather than not at all.
-  if (base.isEmpty() || !localsocket::fitsAddress(socketPath(base))) return;
+  // Without a private folder no later instance could find this one: run unguarded rather than not
+  // at all.
+  if (base.isEmpty()) return;
   lockFd_ = ::open(lockPath(base).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lockFd_ < 0) return;
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
@@ -130,7 +140,8 @@ InstanceGuard::~InstanceGuard() {
 
 void InstanceGuard::listen(const QByteArray& path) {
   // Holding the lock, any socket file left at this path is a crashed instance's.
-  listenFd_ = localsocket::listenAt(path);
+  const localsocket::AddressPath address(path);
+  listenFd_ = address.path().isEmpty() ? -1 : localsocket::listenAt(address.path());
   if (listenFd_ < 0) return;
   socketPath_ = path;
   listener_ = std::make_unique<QSocketNotifier>(listenFd_, QSocketNotifier::Read);
@@ -148,8 +159,10 @@ void InstanceGuard::setPatience(const Patience& patience) { activationPatience =
 bool InstanceGuard::requestActivation(const QString& title, const QString& caption) {
   const Patience patience = activationPatience;
   const QString base = basePath(title);
-  if (base.isEmpty() || !localsocket::fitsAddress(socketPath(base)) || !lockIsHeld(base)) return false;
-  const localsocket::OwnedFd socket(localsocket::connectTo(socketPath(base), patience.connectMs));
+  if (base.isEmpty() || !lockIsHeld(base)) return false;
+  const localsocket::AddressPath address(socketPath(base));
+  if (address.path().isEmpty()) return false;
+  const localsocket::OwnedFd socket(localsocket::connectTo(address.path(), patience.connectMs));
   return socket.fd >= 0 && localsocket::sendAll(socket.fd, caption.toUtf8() + '\n', patience.answerMs) &&
          localsocket::receiveLine(socket.fd, patience.answerMs).startsWith('1');
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -53,6 +54,19 @@ OwnedFd::~OwnedFd() {
 bool fitsAddress(const QByteArray& path) {
   sockaddr_un address;
   return addressOf(path, address);
+}
+
+AddressPath::AddressPath(const QByteArray& path) {
+  if (fitsAddress(path)) {
+    path_ = path;
+    return;
+  }
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash <= 0) return;
+  folder_.fd = ::open(path.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_.fd < 0) return;
+  const QByteArray viaFolder = "/proc/self/fd/" + QByteArray::number(folder_.fd) + path.mid(slash);
+  if (fitsAddress(viaFolder)) path_ = viaFolder;
 }
 
 int listenAt(const QByteArray& path) {

@@ -20,6 +20,19 @@ struct OwnedFd {
 // Whether `path` fits in a socket address.
 bool fitsAddress(const QByteArray& path);
 
+// A form of the socket path `path` that fits in a socket address. A path too long for one is
+// reached through its folder, held open while this lives and named by its short
+// "/proc/self/fd/<n>/" form; the file name itself must be short. Empty when neither fits.
+class AddressPath {
+ public:
+  explicit AddressPath(const QByteArray& path);
+  const QByteArray& path() const { return path_; }
+
+ private:
+  OwnedFd folder_{-1};
+  QByteArray path_;
+};
+
 // A socket listening at `path`, owner-only from before it listens; a file left at `path` is
 // replaced, so the caller must know it to be stale. -1 on failure.
 int listenAt(const QByteArray& path);

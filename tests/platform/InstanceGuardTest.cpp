@@ -112,13 +112,34 @@ TEST_F(Instances, AnswersRequestsWhilePeersStaySilent) {
     EXPECT_EQ(activated[i], cases[i].activated) << cases[i].caption.left(40).toStdString();
 }
 
-// A title whose socket path does not fit in a socket address: the program runs unguarded.
-TEST_F(Instances, ASocketPathTooLongForAnAddressRunsUnguarded) {
-  const QString title(150, u'T');
-  InstanceGuard first(title);
-  EXPECT_FALSE(first.anotherIsRunning());
-  EXPECT_FALSE(InstanceGuard(title).anotherIsRunning());
-  EXPECT_FALSE(InstanceGuard::requestActivation(title, title));
+// Asks `title`'s running instance, from another thread, to activate the window `caption` while
+// this thread keeps the event loop turning for the answer.
+bool activationAnswered(const QString& title, const QString& caption) {
+  auto answer = std::async(std::launch::async, [&] { return InstanceGuard::requestActivation(title, caption); });
+  while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) QCoreApplication::processEvents();
+  return answer.get();
+}
+
+// With no runtime folder and a temporary folder whose path leaves no room in a socket address,
+// and with a title too long for one, the guard still holds and the first instance still answers.
+TEST(InstancesInALongTemporaryFolder, AreGuardedAndAnswer) {
+  TempDir dir;
+  const QString longFolder = dir.mkdir(QString(120 - dir.path().size() - 1, u'd'));
+  ASSERT_EQ(longFolder.size(), 120);
+  suite::test::EnvironmentSetting runtime("XDG_RUNTIME_DIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  suite::test::EnvironmentSetting temporary("TMPDIR", longFolder);
+  QWidget window;
+  window.setWindowTitle("Oskent Long");
+  window.show();
+  for (const QString& title : {QStringLiteral("Oskent"), QString(150, u'T')}) {
+    auto first = std::make_unique<InstanceGuard>(title);
+    ASSERT_FALSE(first->anotherIsRunning()) << title.size();
+    EXPECT_TRUE(InstanceGuard(title).anotherIsRunning()) << title.size();
+    EXPECT_TRUE(activationAnswered(title, "Oskent Long")) << title.size();
+    first.reset();
+    EXPECT_FALSE(InstanceGuard(title).anotherIsRunning()) << title.size();
+  }
 }
 
 }  // namespace
