@@ -37,8 +37,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ${SUITE_RUNTIME_PACKAGES})
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${SUITE_RECOMMENDED_PACKAGES})
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS ${SUITE_SUGGESTED_PACKAGES})
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Chinese dictionary for learners, with characters, words and idioms
-Tavrel is a dictionary for learners of Chinese: a character dictionary
+# The extended description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tavrel is a dictionary for learners of Chinese: a character dictionary
 (strokes, radical, Wubi code, pinyin and a long explanation), a dictionary
 of words and idioms, and English-to-Chinese and Chinese-to-English
 dictionaries, with suggestions by pinyin as you type. Its lexicons are

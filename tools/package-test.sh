@@ -12,12 +12,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 
-# Tags lintian reports that this package keeps on purpose; README "Installing" says why.
-kept_tags=(
-  # Data/LICENSE-DATA.txt: the programs show it beside their data, as the About page says.
-  package-contains-documentation-outside-usr-share-doc
-)
-
 [ "$(id -u)" = 0 ] || { echo "package-test: needs root (it installs and purges the package)" >&2; exit 1; }
 packages=("$build"/tavrel-suite_*_amd64.deb)
 [ ${#packages[@]} = 1 ] && [ -f "${packages[0]}" ] || { echo "package-test: no single package in $build" >&2; exit 1; }
@@ -35,22 +29,27 @@ installed_programs() {
   done
   return 0
 }
+installed_here=false
 cleanup() {
   for pid in $(installed_programs); do kill -9 "$pid" 2>/dev/null; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  # A failed run takes the package off again.
+  $installed_here && apt-get purge -y -qq tavrel-suite >/dev/null 2>&1
   rm -rf "$work"
 }
 trap cleanup EXIT
 step() { echo "== package-test: $*"; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
+# Errors fail; the warnings it prints are kept on purpose (README "Installing" says why).
 step "lintian $(basename "$package")"
-lintian --fail-on error --suppress-tags "$(IFS=,; echo "${kept_tags[*]}")" "$package" || fail "lintian found errors"
+lintian --fail-on error "$package" || fail "lintian found errors"
 
 step "apt-get install $(basename "$package")"
 if dpkg-query -W tavrel-suite >/dev/null 2>&1; then apt-get purge -y -qq tavrel-suite >/dev/null; fi
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$package" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt could not install the package"; }
+installed_here=true
 dpkg-query -L tavrel-suite >"$work/installed"
 suite=$(dirname "$(readlink -f /usr/bin/tavrel)")
 snapshot() { (cd "$suite" && find . -printf '%p %y %m %u %s %T@\n' | LC_ALL=C sort); }
@@ -106,6 +105,7 @@ kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
 
 step "apt-get purge tavrel-suite"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tavrel-suite >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "purge"; }
+installed_here=false
 left=""
 while IFS= read -r path; do
   # Shared folders such as /usr/bin stay; the package's own files, links and folders must go.
