@@ -6,8 +6,9 @@
 # licence in its first lines is left as it is.
 #
 # Sources are the files git tracks: C++ (.cpp, .h), CMake (CMakeLists.txt, .cmake), shell (.sh,
-# Makefile, .ci/run), Python (.py), manual pages (.1) and AppStream files (.metainfo.xml). Data,
-# pictures, pages, test fixtures and everything the build generates are not sources.
+# Makefile, .ci/run), Python (.py), manual pages (.1) and AppStream files (.metainfo.xml), and the
+# templates of the last two (.in). Data, pictures, pages, test fixtures and everything the build
+# generates are not sources.
 #   usage: tools/add-spdx-headers.sh [--check]   (exit status 77 outside a git checkout)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,8 +23,8 @@ header_for() {
     tests/*/fixture/*) ;;
     *.cpp | *.h) header="// $tag" ;;
     */CMakeLists.txt | CMakeLists.txt | *.cmake | *.sh | *.py | Makefile | .ci/run) header="# $tag" ;;
-    *.1) header=".\\\" $tag" ;;
-    *.metainfo.xml) header="<!-- $tag -->" ;;
+    *.1 | *.1.in) header=".\\\" $tag" ;;
+    *.metainfo.xml | *.metainfo.xml.in) header="<!-- $tag -->" ;;
   esac
 }
 

@@ -64,6 +64,16 @@ for page in tavrel oskent; do
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
 
+# Each menu entry starts an installed command and shows an installed icon.
+for entry in /usr/share/applications/tavrel-suite-*.desktop; do
+  command=$(sed -n 's/^Exec=//p' "$entry")
+  command=${command//\"/}
+  [ -x "$command" ] && grep -qxF "$command" "$work/installed" ||
+    fail "$entry starts $command, not an installed command"
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$entry shows no installed icon $icon"
+done
+
 step "--version"
 for command in tavrel oskent; do
   answer=$(env -u DISPLAY "$command" --version) || fail "$command --version ended with $?"
@@ -80,9 +90,8 @@ for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 home="$work/home"
 mkdir -p "$home" "$work/run"
 chmod 700 "$work/run"
-exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/tavrel-suite-launcher.desktop)
-launcher=${exec_line//\"/}
-[ -x "$launcher" ] || fail "the launcher's menu entry starts $exec_line"
+launcher=$(sed -n 's/^Exec=//p' /usr/share/applications/tavrel-suite-launcher.desktop)
+launcher=${launcher//\"/}
 env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 \
   QT_QPA_PLATFORM=xcb timeout 120 "$launcher" >"$work/launcher.log" 2>&1 || { cat "$work/launcher.log"; fail "the launcher"; }
 [ -f "$home/.local/share/tavrel-suite/System/TavrelMenu.inf" ] || fail "the launcher installed no menu component"
