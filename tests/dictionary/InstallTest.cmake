@@ -62,6 +62,19 @@ foreach(entry tavrel-suite-launcher:oskent:Oskent tavrel-suite-dictionary:tavrel
   endif()
 endforeach()
 
+# What a packaged install adds: manual pages naming the installed folder, the metadata of software
+# centres, the licences, and the icon at the sizes of the hicolor theme.
+foreach(item share/man/man1/tavrel.1.gz share/man/man1/oskent.1.gz
+             share/metainfo/io.github.tavrel_suite.tavrel.metainfo.xml share/doc/tavrel-suite/copyright
+             share/doc/tavrel-suite/changelog.gz share/icons/hicolor/48x48/apps/tavrel.png)
+  expect("EXISTS ${prefix}/${item}" "missing ${item}")
+endforeach()
+if(EXISTS ${prefix}/share/man/man1/tavrel.1.gz)
+  execute_process(COMMAND gzip -dc ${prefix}/share/man/man1/tavrel.1.gz OUTPUT_VARIABLE page)
+  string(FIND "${page}" "${libdir}/Data/Base1.lxd" at)
+  expect("NOT at EQUAL -1" "tavrel(1) does not name ${libdir}/Data/Base1.lxd")
+endif()
+
 # Nothing installed names the build's runtime folder.
 file(GLOB_RECURSE installed ${prefix}/*.desktop ${prefix}/*.inf ${prefix}/*.ini)
 foreach(file ${installed})
