@@ -86,31 +86,37 @@ TEST_F(RunDll32ProgramTest, ThroughASymbolicLinkTheLinksFolderIsTheSystemFolder)
 }
 
 // The suite's components from a runtime folder that has been copied elsewhere: the menu entry
-// starts the launcher of the copy, and the markers named in Options.ini are left.
+// starts the launcher of the copy, and the markers named in Options.ini are left. A line feed in
+// a folder's name reaches the installer and is written into the entry as its escape.
 TEST_F(RunDll32ProgramTest, SuiteComponentsInstallIntoTheUsersMenuAndIconTheme) {
-  const QString suite = dir_.mkdir(QStringLiteral("用户 ü/suite copy"));
-  QDirIterator files(QStringLiteral(SUITE_RUNTIME_DIR "/Setup"), QDir::Files, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QString source = files.next();
-    const QString target = suite + "/Setup/" + QDir(SUITE_RUNTIME_DIR "/Setup").relativeFilePath(source);
-    QDir().mkpath(QFileInfo(target).path());
-    ASSERT_TRUE(QFile::copy(source, target));
+  for (const QString& folder : {QStringLiteral("用户 ü/suite copy"), QStringLiteral("line\nfeed/suite")}) {
+    const QString suite = dir_.mkdir(folder);
+    QDirIterator files(QStringLiteral(SUITE_RUNTIME_DIR "/Setup"), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString source = files.next();
+      const QString target = suite + "/Setup/" + QDir(SUITE_RUNTIME_DIR "/Setup").relativeFilePath(source);
+      QDir().mkpath(QFileInfo(target).path());
+      ASSERT_TRUE(QFile::copy(source, target));
+    }
+    for (const char* marker : {"TavrelIcon.inf", "TavrelMenu.inf"}) QFile::remove(system_ + "/" + marker);
+    for (const char* inf : {"Icon/TavrelIcon.inf", "Menu/TavrelMenu.inf"}) {
+      const Outcome outcome = run({"SetupAPI,InstallHinfSection", "DefaultInstall", "132", suite + "/Setup/" + inf});
+      EXPECT_EQ(outcome.exitCode, 0) << inf << outcome.errors.toStdString();
+      EXPECT_TRUE(outcome.errors.isEmpty()) << outcome.errors.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(dataHome_ + "/icons/hicolor/scalable/apps/tavrel.svg"));
+    QFile entry(dataHome_ + "/applications/tavrel-suite-launcher.desktop");
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    const QString written = QString(suite).replace("\n", "\\n");
+    EXPECT_TRUE(text.contains("\nTryExec=" + written + "/Oskent\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nExec=\"" + written + "/Oskent\"\n")) << text.toStdString();
+    EXPECT_EQ(text.count("\nExec="), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nStartupWMClass=Oskent\n")) << text.toStdString();
+    EXPECT_EQ(QDir(dataHome_ + "/applications").entryList(QDir::Files), QStringList({"tavrel-suite-launcher.desktop"}));
+    EXPECT_TRUE(QFile::exists(system_ + "/TavrelIcon.inf"));
+    EXPECT_TRUE(QFile::exists(system_ + "/TavrelMenu.inf"));
   }
-  for (const char* inf : {"Icon/TavrelIcon.inf", "Menu/TavrelMenu.inf"}) {
-    const Outcome outcome = run({"SetupAPI,InstallHinfSection", "DefaultInstall", "132", suite + "/Setup/" + inf});
-    EXPECT_EQ(outcome.exitCode, 0) << inf << outcome.errors.toStdString();
-    EXPECT_TRUE(outcome.errors.isEmpty()) << outcome.errors.toStdString();
-  }
-  EXPECT_TRUE(QFile::exists(dataHome_ + "/icons/hicolor/scalable/apps/tavrel.svg"));
-  QFile entry(dataHome_ + "/applications/tavrel-suite-launcher.desktop");
-  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(entry.readAll());
-  EXPECT_TRUE(text.contains("\nTryExec=" + suite + "/Oskent\n")) << text.toStdString();
-  EXPECT_TRUE(text.contains("\nExec=\"" + suite + "/Oskent\"\n")) << text.toStdString();
-  EXPECT_TRUE(text.contains("\nStartupWMClass=Oskent\n")) << text.toStdString();
-  EXPECT_EQ(QDir(dataHome_ + "/applications").entryList(QDir::Files), QStringList({"tavrel-suite-launcher.desktop"}));
-  EXPECT_TRUE(QFile::exists(system_ + "/TavrelIcon.inf"));
-  EXPECT_TRUE(QFile::exists(system_ + "/TavrelMenu.inf"));
 }
 
 }  // namespace
