@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class RunDll32ProgramTest : public ::testing::Test {
     environment.insert("XDG_DATA_HOME", dataHome_);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
   }
@@ -83,6 +84,30 @@ TEST_F(RunDll32ProgramTest, ThroughASymbolicLinkTheLinksFolderIsTheSystemFolder)
   EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
   EXPECT_TRUE(QFile::exists(own + "/a.txt"));
   EXPECT_FALSE(QFile::exists(system_ + "/a.txt"));
+}
+
+// A large INF file is read as a stream: 100 MB of string table beside the section to install
+// takes the installer less than 50 MB of memory. A sanitizer's bookkeeping would swamp the figure.
+TEST_F(RunDll32ProgramTest, AHundredMegabyteInfIsReadInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "memory figures mean nothing under AddressSanitizer";
+#endif
+  dir_.write("big/a.txt", "a");
+  QFile inf(dir_.file("big/a.inf"));
+  ASSERT_TRUE(inf.open(QIODevice::WriteOnly));
+  inf.write("[DefaultInstall]\r\nCopyFiles=@a.txt\r\n[DestinationDirs]\r\nDefaultDestDir=11\r\n[Strings]\r\n");
+  QByteArray lines;
+  for (int i = 0; i < 16 * 1024; ++i) lines += "S" + QByteArray::number(i) + " = \"a string that no section uses\"\r\n";
+  while (inf.size() < 100'000'000) ASSERT_GT(inf.write(lines), 0);
+  inf.close();
+
+  const Outcome outcome = runAs(QStringLiteral(PEAK_MEMORY_EXE),
+                                {installer_, "SetupAPI,InstallHinfSection", "DefaultInstall", "132", inf.fileName()});
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+  EXPECT_TRUE(QFile::exists(system_ + "/a.txt"));
+  const QRegularExpressionMatch figure = QRegularExpression("peak-kib (\\d+)").match(outcome.errors);
+  ASSERT_TRUE(figure.hasMatch()) << outcome.errors.toStdString();
+  EXPECT_LT(figure.captured(1).toLong(), 50'000) << "peak memory in KiB";
 }
 
 // The suite's components from a runtime folder that has been copied elsewhere: the menu entry
