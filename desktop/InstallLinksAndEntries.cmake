@@ -17,11 +17,14 @@ foreach(pair tavrel:Tavrel oskent:Oskent)
   message(STATUS "Installing: ${bin}/${command} -> ${target}/${program}")
 endforeach()
 
-# A path as a string value of a menu entry (backslashes escaped), and as its Exec argument: quoted,
-# with backslash, quote, backquote and dollar escaped inside the quotes, then as a string value,
-# and "%" doubled.
+# A path as a string value of a menu entry (backslashes, line breaks and tabs escaped), and as its
+# Exec argument: quoted, with backslash, quote, backquote and dollar escaped inside the quotes,
+# then as a string value, and "%" doubled.
 function(desktop_string path out)
   string(REPLACE "\\" "\\\\" escaped "${path}")
+  string(REPLACE "\n" "\\n" escaped "${escaped}")
+  string(REPLACE "\r" "\\r" escaped "${escaped}")
+  string(REPLACE "\t" "\\t" escaped "${escaped}")
   set(${out} "${escaped}" PARENT_SCOPE)
 endfunction()
 function(desktop_exec_argument path out)

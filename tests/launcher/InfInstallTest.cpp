@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "support/TempDir.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -34,6 +35,25 @@ TEST(InfFileTest, ReadsSectionsKeysAndValuesAsInfFilesWriteThem) {
   EXPECT_EQ(file.lines("Strings")[2].key, "");
   EXPECT_EQ(file.lines("Strings")[2].values, QStringList({"bare", "list"}));
   EXPECT_FALSE(file.hasSection("comment line"));
+}
+
+// The file is read in chunks of 64 KiB: a CR LF that one chunk's end splits is still one line
+// break (here it ends a line continued in the next), and a line over the limit is refused.
+TEST(InfFileTest, ReadsAcrossChunksAndRefusesOverlongLines) {
+  const QByteArray longValue(65520, 'a');
+  const QByteArray text = "[S]\r\nLong = " + longValue + ", \\\r\ntwo\r\n";
+  ASSERT_EQ(text.indexOf('\r', 5), 65535);
+  const inf::InfFile file = inf::InfFile::parse(text);
+  EXPECT_EQ(file.lines("S").size(), 1);
+  EXPECT_EQ(file.values("S", "Long"), QStringList({QString::fromLatin1(longValue), "two"}));
+
+  QByteArray overlong = "[S]\nKey = " + QByteArray(inf::kMaxLineLength + 1, 'y') + "\n";
+  QBuffer device(&overlong);
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  inf::InfFile refused;
+  QString error;
+  EXPECT_FALSE(refused.read(device, [](const QString&, const inf::InfLine*) { return true; }, error));
+  EXPECT_TRUE(error.contains("longer than")) << error.toStdString();
 }
 
 class InfInstallTest : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include "platform/CodePage.h"
 
+#include <QBuffer>
+#include <QIODevice>
 #include <QStringDecoder>
 
 #include <vector>
@@ -74,34 +76,136 @@ QString withoutComment(const QString& line) {
   return line;
 }
 
-// The text of an INF file: UTF-16 after its byte order mark, UTF-8 (with or without the mark), and
-// otherwise code page 936, the other encoding INF files are commonly written in.
-QString decodedText(const QByteArray& bytes) {
-  const auto decoded = [&](QStringConverter::Encoding encoding, qsizetype skip) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return QString(decoder(QByteArrayView(bytes).sliced(skip)));
-  };
-  if (bytes.startsWith("\xFF\xFE")) return decoded(QStringConverter::Utf16LE, 2);
-  if (bytes.startsWith("\xFE\xFF")) return decoded(QStringConverter::Utf16BE, 2);
-  if (bytes.startsWith("\xEF\xBB\xBF")) return decoded(QStringConverter::Utf8, 3);
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  const QString text = utf8(bytes);
-  return utf8.hasError() ? platform::fromAnsi(bytes) : text;
+constexpr qint64 kChunkBytes = 64 * 1024;
+
+using Encoding = TextEncoding;
+
+// The encoding of an INF file and the length of its byte order mark: UTF-16 by its mark, UTF-8
+// with or without one when all of the file is valid UTF-8, and otherwise code page 936, the other
+// encoding INF files are commonly written in. Reads the whole file once, in chunks.
+std::optional<DetectedEncoding> detectEncoding(QIODevice& device) {
+  if (!device.seek(0)) return std::nullopt;
+  const QByteArray start = device.peek(3);
+  if (start.startsWith("\xFF\xFE")) return DetectedEncoding{Encoding::Utf16LE, 2};
+  if (start.startsWith("\xFE\xFF")) return DetectedEncoding{Encoding::Utf16BE, 2};
+  QStringDecoder utf8(QStringConverter::Utf8);  // keeps a character cut by a chunk's end
+  while (!device.atEnd()) {
+    const QByteArray chunk = device.read(kChunkBytes);
+    if (chunk.isEmpty()) return std::nullopt;  // a read error
+    const QString decoded = utf8(chunk);
+    if (utf8.hasError()) return DetectedEncoding{Encoding::CodePage936, 0};
+  }
+  return DetectedEncoding{Encoding::Utf8, start.startsWith("\xEF\xBB\xBF") ? 3 : 0};
 }
+
+// The physical lines of a file, without their line breaks (LF, CR LF or a lone CR), read from the
+// device a chunk at a time.
+class PhysicalLines {
+ public:
+  PhysicalLines(QIODevice& device, Encoding encoding) : device_(device), encoding_(encoding) {
+    if (encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE)
+      utf16_ = QStringDecoder(encoding == Encoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+  }
+
+  // The next line; false at the end of the file or on an error (then `error` says which).
+  bool next(QString& line, QString& error) {
+    for (;;) {
+      if (skipLineFeed_ && pos_ < text_.size()) {
+        if (text_[pos_] == u'\n') ++pos_;
+        skipLineFeed_ = false;
+      }
+      qsizetype end = pos_;
+      while (end < text_.size() && text_[end] != u'\n' && text_[end] != u'\r') ++end;
+      if (end - pos_ > kMaxLineLength) {
+        error = QStringLiteral("a line is longer than %1 characters").arg(kMaxLineLength);
+        return false;
+      }
+      if (end < text_.size()) {
+        line = text_.sliced(pos_, end - pos_);
+        skipLineFeed_ = text_[end] == u'\r';
+        pos_ = end + 1;
+        return true;
+      }
+      if (atEnd_) {
+        if (pos_ == text_.size()) return false;
+        line = text_.sliced(pos_);
+        pos_ = text_.size();
+        return true;
+      }
+      if (!refill(error)) return false;
+    }
+  }
+
+ private:
+  // Appends the next chunk's text to what is left of the current one.
+  bool refill(QString& error) {
+    text_.remove(0, pos_);
+    pos_ = 0;
+    const QByteArray chunk = device_.read(kChunkBytes);
+    if (chunk.isEmpty() && !device_.atEnd()) {
+      error = QStringLiteral("cannot read: %1").arg(device_.errorString());
+      return false;
+    }
+    atEnd_ = device_.atEnd();
+    if (utf16_.isValid()) {
+      text_ += utf16_(chunk);
+      return true;
+    }
+    // Line breaks never occur inside a character of UTF-8 or code page 936, so text up to the
+    // last one decodes on its own; the bytes after it wait for the next chunk.
+    carry_ += chunk;
+    qsizetype cut = carry_.size();
+    if (!atEnd_) {
+      while (cut > 0 && carry_[cut - 1] != '\n' && carry_[cut - 1] != '\r') --cut;
+      if (cut == 0 && carry_.size() > kMaxLineLength * 4) cut = carry_.size();  // reported as too long
+    }
+    const QByteArrayView bytes(carry_.constData(), cut);
+    text_ += encoding_ == Encoding::Utf8 ? QString::fromUtf8(bytes) : platform::fromAnsi(bytes);
+    carry_.remove(0, cut);
+    return true;
+  }
+
+  QIODevice& device_;
+  Encoding encoding_;
+  QStringDecoder utf16_;
+  QByteArray carry_;  // bytes read but not yet decoded
+  QString text_;      // decoded text not yet given out, from pos_
+  qsizetype pos_ = 0;
+  bool atEnd_ = false;
+  bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after belongs to it
+};
 
 }  // namespace
 
 InfFile InfFile::parse(const QByteArray& bytes) {
   InfFile file;
-  QString text = decodedText(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  QString unused;
+  file.read(buffer, [](const QString&, const InfLine*) { return true; }, unused);
+  return file;
+}
 
-  QList<InfLine>* current = nullptr;
+bool InfFile::read(QIODevice& device, const Keep& keep, QString& error) {
+  error.clear();
+  if (!encoding_) encoding_ = detectEncoding(device);
+  if (!encoding_ || !device.seek(encoding_->markBytes)) {
+    error = QStringLiteral("cannot read: %1").arg(device.errorString());
+    return false;
+  }
+  PhysicalLines lines(device, encoding_->encoding);
+  QList<InfLine>* current = nullptr;  // the section being kept, if any
+  QString currentName;
   QString pending;
-  for (const QString& physical : text.split(u'\n')) {
+  QString physical;
+  while (lines.next(physical, error)) {
     const QString code = withoutComment(physical).trimmed();
     if (code.endsWith(u'\\')) {
+      if (pending.size() + code.size() > kMaxLineLength) {
+        error = QStringLiteral("a continued line is longer than %1 characters").arg(kMaxLineLength);
+        return false;
+      }
       pending += code.chopped(1) + u' ';
       continue;
     }
@@ -110,15 +214,16 @@ InfFile InfFile::parse(const QByteArray& bytes) {
     if (line.startsWith(u'[')) {
       const qsizetype close = line.indexOf(u']');
       const QString name = (close < 0 ? line.mid(1) : line.mid(1, close - 1)).trimmed().toLower();
-      current = &file.sections_[name];
+      current = keep(name, nullptr) ? &sections_[name] : nullptr;
+      currentName = name;
       continue;
     }
     if (!current) continue;  // lines before the first section belong to none
     InfLine parsed = splitLine(line);
     if (parsed.key.isEmpty() && parsed.values.isEmpty()) continue;
-    current->append(std::move(parsed));
+    if (keep(currentName, &parsed)) current->append(std::move(parsed));
   }
-  return file;
+  return error.isEmpty();
 }
 
 bool InfFile::hasSection(const QString& name) const { return sections_.count(name.trimmed().toLower()) > 0; }

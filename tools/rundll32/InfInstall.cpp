@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 namespace inf {
 namespace {
@@ -43,6 +45,56 @@ QString checkedSubfolder(const QString& subfolder, const QString& what) {
   if (path.startsWith(u'/') || path.split(u'/').contains(QStringLiteral("..")))
     throw BadInf{QStringLiteral("%1 \"%2\" leads out of its folder").arg(what, subfolder)};
   return path;
+}
+
+// The file lists that a section's CopyFiles lines name (the entries without "@"), in lower case.
+std::set<QString> fileListsOf(const InfFile& file, const QString& section) {
+  std::set<QString> lists;
+  for (const InfLine& line : file.lines(section)) {
+    if (line.key.compare(u"CopyFiles", Qt::CaseInsensitive) != 0) continue;
+    for (const QString& entry : line.values)
+      if (!entry.isEmpty() && !entry.startsWith(u'@')) lists.insert(entry.trimmed().toLower());
+  }
+  return lists;
+}
+
+// The source file names that a section's copies may look up in SourceDisksFiles, in lower case:
+// its "@file" entries and the first two fields of its file lists' lines.
+std::set<QString> sourceNamesOf(const InfFile& file, const QString& section) {
+  std::set<QString> names;
+  for (const InfLine& line : file.lines(section)) {
+    if (line.key.compare(u"CopyFiles", Qt::CaseInsensitive) != 0) continue;
+    for (const QString& entry : line.values)
+      if (entry.startsWith(u'@')) names.insert(entry.mid(1).toLower());
+  }
+  for (const QString& list : fileListsOf(file, section)) {
+    for (const InfLine& line : file.lines(list)) {
+      QStringList fields = line.values;
+      if (!line.key.isEmpty()) fields.prepend(line.key);
+      for (qsizetype i = 0; i < std::min<qsizetype>(fields.size(), 2); ++i) names.insert(fields[i].toLower());
+    }
+  }
+  return names;
+}
+
+// Reads what installing `section` needs of the INF file, in three passes over it, so that a large
+// file takes no more memory than the section's own lines: the section with DestinationDirs, then
+// the file lists it names, then the SourceDisksFiles lines of the files in them.
+bool readForSection(QIODevice& device, const QString& section, InfFile& file, QString& error) {
+  const QString wanted = section.trimmed().toLower();
+  const auto sections = [](std::set<QString> names) {
+    return [names = std::move(names)](const QString& name, const InfLine*) { return names.count(name) > 0; };
+  };
+  if (!file.read(device, sections({wanted, QStringLiteral("destinationdirs")}), error)) return false;
+  std::set<QString> lists = fileListsOf(file, wanted);
+  lists.erase(wanted);
+  lists.erase(QStringLiteral("destinationdirs"));
+  if (!lists.empty() && !file.read(device, sections(lists), error)) return false;
+  const std::set<QString> names = sourceNamesOf(file, wanted);
+  return file.read(device, [&](const QString& name, const InfLine* line) {
+    if (name != u"sourcedisksfiles") return false;
+    return !line || names.count(line->key.toLower()) > 0;
+  }, error);
 }
 
 class Planner {
@@ -163,7 +215,11 @@ InstallReport installSection(const QString& infPath, const QString& section, con
     report.error = QStringLiteral("cannot read %1").arg(infPath);
     return report;
   }
-  const InfFile inf = InfFile::parse(file.readAll());
+  InfFile inf;
+  if (QString error; !readForSection(file, section, inf, error)) {
+    report.error = QStringLiteral("cannot read %1: %2").arg(infPath, error);
+    return report;
+  }
   QList<Copy> copies;
   try {
     copies = Planner(inf, QFileInfo(infPath).absolutePath(), folders, report.warnings).plan(section);

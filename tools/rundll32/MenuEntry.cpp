@@ -12,8 +12,10 @@ QByteArray absolute(const QByteArray& relative, const QString& folder) {
   return QDir::cleanPath(folder + u'/' + QString::fromUtf8(relative)).toUtf8();
 }
 
-// A string value escapes its backslashes.
-QByteArray asString(QByteArray text) { return text.replace('\\', "\\\\"); }
+// A string value escapes its backslashes and the characters that would end or bend its line.
+QByteArray asString(QByteArray text) {
+  return text.replace('\\', "\\\\").replace('\n', "\\n").replace('\r', "\\r").replace('\t', "\\t");
+}
 
 // An Exec argument: quoted, with backslash, quote, backquote and dollar escaped inside the quotes,
 // then escaped again as a string value, with "%" doubled as field codes demand.

@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
   QTextStream err(stderr);
   const QStringList args = app.arguments();
 
-  // "<section> <mode> <path>": the path is all that follows the mode, blanks included.
-  static const QRegularExpression line(QStringLiteral(R"(^\s*(\S+)\s+(\d+)\s+(.*\S)\s*$)"));
+  // "<section> <mode> <path>": the path is all that follows the mode, blanks and line feeds
+  // (a folder may be named with one) included.
+  static const QRegularExpression line(QStringLiteral(R"(^\s*(\S+)\s+(\d+)\s+(.*\S)\s*$)"),
+                                       QRegularExpression::DotMatchesEverythingOption);
   const auto parts = args.size() > 2 && isInstallHinfSection(args[1])
                          ? line.match(args.mid(2).join(u' '))
                          : QRegularExpressionMatch();
