@@ -2,7 +2,6 @@
 #include "imaging/ImageLimits.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 
 #include <cstdlib>
 
@@ -10,9 +9,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QGuiApplication* app = new QGuiApplication(*argc, *argv);
   (void)app;
-  // Qt's readers otherwise allocate up to 256 MB for any size a header claims, which makes each
-  // run of the readers built on them take seconds; 16 MB still covers every realistic input.
-  QImageReader::setAllocationLimit(16);
-  imaging::setMaxImagePixels(std::int64_t(4) << 20);  // the kit's own readers alike: 16 MB of pixels
+#ifndef FUZZ_AT_FULL_SIZE_LIMIT
+  // 4 megapixels (16 MB of pixels) keeps each run fast and still covers every realistic input;
+  // Qt's readers take their allocation cap from this limit. fuzz_large keeps the real limit.
+  imaging::setMaxImagePixels(std::int64_t(4) << 20);
+#endif
   return 0;
 }

@@ -147,10 +147,11 @@ bool readChunks(const std::uint8_t* data, std::size_t size, Image& img) {
 }
 
 // What a row source gives for one row.
-enum class RowRead { Filled, StreamEnded, Failed };
+enum class RowRead { Filled, Failed };
 
 // Inflates the IDAT bodies where they lie with zlib, one row at a time; nothing is inflated
-// beyond the rows asked for. The 2-byte zlib header is skipped and the deflate data inflated raw,
+// beyond the rows asked for. Rows after the end of a stream that stops short are all zero, so
+// they convert as zero samples (filter type None). The 2-byte zlib header is skipped and the deflate data inflated raw,
 // so the Adler-32 trailer is not computed: a stream whose header or trailer zlib would reject
 // decodes to the same rows through the built-in inflater, which checks neither.
 class ZlibRows {
@@ -169,7 +170,10 @@ class ZlibRows {
     stream_.next_out = out;
     stream_.avail_out = uInt(n);
     while (stream_.avail_out > 0) {
-      if (ended_) return RowRead::StreamEnded;
+      if (ended_) {  // what the stream does not give is zero, as in a cleared buffer
+        std::memset(stream_.next_out, 0, stream_.avail_out);
+        break;
+      }
       if (stream_.avail_in == 0 && !nextChunk()) return RowRead::Failed;  // the data stops inside the stream
       const int rc = inflate(&stream_, Z_NO_FLUSH);
       if (rc == Z_STREAM_END) ended_ = true;
@@ -369,8 +373,7 @@ class RowConverter {
 enum class Outcome { Decoded, InflateFailed, BadFilter };
 
 // Inflates, unfilters and converts the image row by row into the DIB through two row buffers
-// (the row and the one above), pass after pass. When the stream ends before the last row, the
-// pixels not reached are written as 0.
+// (the row and the one above), pass after pass.
 class RowDecoder {
  public:
   RowDecoder(const Image& img, cls32bppDIB& dib)
@@ -391,11 +394,7 @@ class RowDecoder {
       const std::size_t n = std::size_t(h_.rowBytes(cols));
       std::fill(prev_.begin(), prev_.end(), std::uint8_t(0));
       for (std::uint64_t r = 0; r < count; ++r) {
-        switch (rows.read(row_.data(), n + 1)) {
-          case RowRead::Failed: return Outcome::InflateFailed;
-          case RowRead::StreamEnded: clearFrom(p, r); return Outcome::Decoded;
-          case RowRead::Filled: break;
-        }
+        if (rows.read(row_.data(), n + 1) == RowRead::Failed) return Outcome::InflateFailed;
         if (!unfilter(row_[0], row_.data() + 1, prev_.data() + 1, n, step) && h_.interlace) return Outcome::BadFilter;
         converter_.convert(row_.data() + 1, cols, pixelAt(passes_[p], r, 0), passes_[p].dx);
         std::swap(row_, prev_);
@@ -409,17 +408,6 @@ class RowDecoder {
     const std::uint64_t y = pass.y0 + passRow * std::uint64_t(pass.dy);
     const std::uint64_t x = pass.x0 + passColumn * std::uint64_t(pass.dx);
     return reinterpret_cast<std::uint32_t*>(dib_.BitsPointer() + std::size_t(h_.height - 1 - y) * std::size_t(dib_.ScanWidth())) + x;
-  }
-
-  // Writes 0 to every pixel from row `passRow` of pass `p` on.
-  void clearFrom(int p, std::uint64_t passRow) {
-    for (; p < passCount_; ++p, passRow = 0) {
-      const std::uint64_t cols = passColumns(h_, passes_[p]), count = passRows(h_, passes_[p]);
-      for (std::uint64_t r = passRow; r < count; ++r) {
-        std::uint32_t* out = pixelAt(passes_[p], r, 0);
-        for (std::uint64_t c = 0; c < cols; ++c) out[c * std::uint64_t(passes_[p].dx)] = 0;
-      }
-    }
   }
 
   const Header& h_;

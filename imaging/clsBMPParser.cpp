@@ -1,5 +1,6 @@
 #include "imaging/clsBMPParser.h"
 
+#include "imaging/BmpPixels.h"
 #include "imaging/ImageLimits.h"
 #include "imaging/Premultiply.h"
 #include "imaging/cls32bppDIB.h"
@@ -49,55 +50,40 @@ void clsBMPParser::AnalyseAlpha(cls32bppDIB& cHost) {
   for (std::int64_t i = 0; i < count; ++i) imaging::premultiplyPixel(px + 4 * i);
 }
 
-namespace {
-
-enum Compression : std::uint32_t { kRgb = 0, kBitFields = 3, kAlphaBitFields = 6 };
-
-// The pixel bytes the headers declare after the pixel offset: whole padded rows for uncompressed
-// and bit-field bitmaps, the stored image size for compressed ones; -1 when rows of that width
-// cannot exist.
-std::int64_t declaredPixelBytes(std::uint32_t compression, int bitCount, std::int32_t width, std::int64_t rows,
-                                std::uint32_t imageSize) {
-  if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) return imageSize;
-  const std::int64_t row = mdlParsers::RowByteSize(bitCount, width);
-  return row < 0 ? -1 : row * rows;
-}
-
-}  // namespace
-
 bool clsBMPParser::LoadStream(const QByteArray& inStream, cls32bppDIB& cHost, int streamOffset, int streamLength) {
+  namespace bmp = imaging::bmp;
   const ByteWindow w(inStream, streamOffset, streamLength > 0 ? streamLength : inStream.size());
-  int bitCount = 0;
-  if (w.has(0, 2) && w.data()[0] == 'B' && w.data()[1] == 'M') {
-    const auto width = w.u32(18), height = w.u32(22), bits = w.u32(28) /* low word */, pixels = w.u32(10),
-               compression = w.u32(30), imageSize = w.u32(34);
-    if (width && height && bits && pixels && compression && imageSize) {
-      const std::int32_t wd = std::int32_t(*width), ht = std::int32_t(*height);
-      if (wd <= 0 || ht == 0) return false;
-      bitCount = int(*bits & 0xFFFF);
-      const std::int64_t absHeight = std::abs(std::int64_t(ht));
-      if (!imaging::imageSizeAllowed(wd, absHeight)) return false;
-      // A file shorter than its headers declare is not decoded at all: no reader may fill pixels
-      // from memory that the file did not describe.
-      const std::int64_t declared = declaredPixelBytes(*compression, bitCount, wd, absHeight, *imageSize);
-      if (declared < 0 || !w.has(*pixels, declared)) return false;
-      if (bitCount == 32 && *compression == kRgb) {
-        const std::int64_t row = mdlParsers::RowByteSize(bitCount, wd);
-        if (!cHost.InitializeDIB(wd, int(absHeight))) return false;
-        const std::uint8_t* src = w.data() + *pixels;
-        if (ht > 0) {
-          std::memcpy(cHost.BitsPointer(), src, std::size_t(row * absHeight));
-        } else {
-          for (std::int64_t r = 0; r < absHeight; ++r)
-            std::memcpy(cHost.BitsPointer() + (absHeight - 1 - r) * row, src + r * row, std::size_t(row));
-        }
-        AnalyseAlpha(cHost);
-        return true;
+  const std::optional<bmp::Header> h = bmp::readHeader(w);
+  if (h) {
+    if (h->width <= 0 || h->height == 0) return false;
+    const std::int64_t rows = std::abs(std::int64_t(h->height));
+    if (!imaging::imageSizeAllowed(h->width, rows)) return false;
+    // A file shorter than its headers declare is not decoded at all: no reader may fill pixels
+    // from memory that the file did not describe.
+    const std::int64_t declared = bmp::pixelBlockBytes(*h);
+    if (declared < 0 || !w.has(h->pixelsAt, declared)) return false;
+    if (h->bitCount == 32 && h->compression == bmp::kRgb && !h->core()) {
+      const std::int64_t row = mdlParsers::RowByteSize(h->bitCount, h->width);
+      if (!cHost.initializeForOverwrite(h->width, int(rows))) return false;
+      const std::uint8_t* src = w.data() + h->pixelsAt;
+      if (h->height > 0) {
+        std::memcpy(cHost.BitsPointer(), src, std::size_t(row * rows));
+      } else {
+        for (std::int64_t r = 0; r < rows; ++r)
+          std::memcpy(cHost.BitsPointer() + (rows - 1 - r) * row, src + r * row, std::size_t(row));
       }
+      AnalyseAlpha(cHost);
+      return true;
+    }
+    if (bmp::decodedByKit(*h)) {
+      if (!bmp::decode(w, *h, cHost)) return false;
+      cHost.setImageType(ImageKind::Bitmap);
+      cHost.setAlpha(false);
+      return true;
     }
   }
   const platform::HPICTURE picture = mdlParsers::PictureFromBytes(inStream, w.offset(), w.size());
-  return picture && ConvertstdPicTo32bpp(picture, cHost, bitCount);
+  return picture && ConvertstdPicTo32bpp(picture, cHost, h ? h->bitCount : 0);
 }
 
 bool clsBMPParser::ConvertstdPicTo32bpp(const platform::HPICTURE& stdPic, cls32bppDIB& cHost, int bitCount) {

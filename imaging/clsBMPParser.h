@@ -1,6 +1,7 @@
 #pragma once
-// BMP reader: 32-bit uncompressed files directly, everything else through the platform picture
-// loader; and conversion of bitmap picture objects.
+// BMP reader: 32-bit uncompressed files directly, the common depths, bit fields at 16 bits and
+// run-length encoded files with the kit's own pixel decoder, everything else through the platform
+// picture loader; and conversion of bitmap picture objects.
 #include "platform/drawing/GdiTypes.h"
 
 #include <QByteArray>

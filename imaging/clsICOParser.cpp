@@ -1,6 +1,7 @@
 #include "imaging/clsICOParser.h"
 
 #include "imaging/cls32bppDIB.h"
+#include "imaging/ImageLimits.h"
 #include "imaging/PngFormat.h"
 #include "imaging/Premultiply.h"
 #include "imaging/clsPNGParser.h"
@@ -180,7 +181,7 @@ bool clsICOParser::LoadStream(QByteArray& inStream, int desiredWidth, int desire
                               int streamOffset, int streamLength) {
   const ByteWindow w(inStream, streamOffset, streamLength > 0 ? streamLength : inStream.size());
   const auto reserved = w.u16(0), type = w.u16(2), count = w.u16(4);
-  if (!reserved || *reserved != 0 || (*type != 1 && *type != 2) || *count < 1) return false;
+  if (!reserved || !type || !count || *reserved != 0 || (*type != 1 && *type != 2) || *count < 1) return false;
   std::int64_t total = directoryEntryAt(*count);
   if (!w.has(0, total)) return false;
   for (std::uint32_t i = 0; i < *count; ++i) total += *w.u32(directoryEntryAt(i) + 8);
@@ -199,7 +200,7 @@ bool clsICOParser::LoadStream(QByteArray& inStream, int desiredWidth, int desire
     if (cHost.handle()) cHost.setImageType(ImageKind::PngIconOrCursor);
     return true;
   }
-  if (!cHost.InitializeDIB(e.width, e.height)) return true;
+  if (!imaging::imageSizeAllowed(e.width, e.height) || !cHost.InitializeDIB(e.width, e.height)) return true;
   if (!decodeColour(view, e, cHost)) {
     cHost.DestroyDIB();
     return true;

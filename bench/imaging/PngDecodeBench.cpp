@@ -3,7 +3,7 @@
 // ours produces) and prints the median times and their ratio against the goal of 1.0. Then the
 // peak resident memory that one 2048 × 2048 decode adds, against the bitmap's own size (goal 1.2).
 // Usage: png_decode_bench [rounds]   (default 7)
-#include "BenchFigures.h"
+#include "DecodeTiming.h"
 #include "PngWriter.h"
 #include "imaging/cls32bppDIB.h"
 #include "imaging/clsPNGParser.h"
@@ -15,34 +15,14 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
 
-using bench::median;
+using bench::medianPair;
 using bench::statusKb;
-
-double msOf(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median times of both sides, timed in turns (the side going first alternating) so that a change
-// of load on the shared machine falls on both alike.
-std::pair<double, double> medianPair(const std::function<void()>& ours, const std::function<void()>& qt, int rounds) {
-  std::vector<double> oursMs, qtMs;
-  for (int i = 0; i < rounds; ++i) {
-    if (i % 2) qtMs.push_back(msOf(qt));
-    oursMs.push_back(msOf(ours));
-    if (i % 2 == 0) qtMs.push_back(msOf(qt));
-  }
-  return {median(oursMs), median(qtMs)};
-}
 
 // A photo-like image: smooth gradients with some noise, so that it compresses like real images.
 suite::test::PngSpec makeImage(int w, int h, int colorType, int interlace) {
@@ -131,6 +111,7 @@ int main(int argc, char** argv) {
     std::printf("%-28s ours %8.2f ms   Qt %8.2f ms   ratio %.2f (goal <= 1.00: %s)\n", c.name, ours, qt, ours / qt,
                 ours <= qt ? "met" : "missed");
   }
+  std::printf("medians of %d runs each; load average %.2f\n", rounds, bench::loadAverage());
   std::printf("peak memory of one RGBA 2048x2048 decode: ours %.2f x bitmap (goal <= 1.20: %s), Qt %.2f x bitmap\n",
               oursPeak / bitmapBytes, oursPeak <= 1.2 * bitmapBytes ? "met" : "missed", qtPeak / bitmapBytes);
   return 0;

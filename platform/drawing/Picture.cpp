@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -190,6 +192,17 @@ std::optional<HPICTURE> bmpPicture(std::span<const std::uint8_t> d, std::int64_t
   return Picture::fromBitmap(CreateDIBitmap(nullptr, info, d.subspan(pixelsAt)));
 }
 
+// Qt's readers refuse an image whose memory passes Qt's own allocation cap (128 MB unless set).
+// The cap is set from the caller's pixel limit at 8 bytes a pixel, the widest format that Qt's
+// readers decode into, so that the pixel limit alone decides. Images are read on the user-interface
+// thread only, so setting Qt's process-wide cap here races with no other reader.
+void capQtAllocations(std::int64_t maxPixels) {
+  constexpr std::int64_t kWidestPixelBytes = 8;
+  constexpr std::int64_t kMegabyte = std::int64_t(1) << 20;
+  const std::int64_t megabytes = (maxPixels * kWidestPixelBytes + kMegabyte - 1) / kMegabyte;
+  QImageReader::setAllocationLimit(int(std::clamp<std::int64_t>(megabytes, 1, INT_MAX)));
+}
+
 // Reads the image into pixel memory that starts cleared, so that a reader which stops early
 // (a short or damaged file) leaves zeros rather than whatever the memory held before. Null when
 // the declared size passes `maxPixels`.
@@ -218,6 +231,7 @@ HPICTURE PictureFromBytes(std::span<const std::uint8_t> bytes, std::int64_t maxP
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
+  capQtAllocations(maxPixels);
   QImageReader reader(&buffer);
   const QByteArray format = reader.format();
   const QImage image = readCleared(reader, maxPixels);

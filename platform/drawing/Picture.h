@@ -58,6 +58,7 @@ int pixelsToHimetric(int pixels);
 // The picture in `bytes`, or nullptr when no reader takes it, when it declares more than
 // `maxPixels` pixels (checked before its memory is allocated; never more than the bitmap cap), or
 // when its pixel data is shorter than its header declares. Pixels a reader does not reach are 0.
+// Qt's own allocation cap is set from `maxPixels`, so that Qt refuses no image within it.
 // Bitmaps without alpha of their own have alpha bytes 0; with alpha, straight alpha.
 HPICTURE PictureFromBytes(std::span<const std::uint8_t> bytes, std::int64_t maxPixels = kMaxBitmapPixels);
 

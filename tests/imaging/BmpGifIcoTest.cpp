@@ -1,12 +1,17 @@
-// BMP alpha analysis and the platform loader route, GIF first images and transparency, icon and
+// BMP alpha analysis and the kit's own BMP decoder, GIF first images and transparency, icon and
 // cursor entry choice and transparency, and data that runs out.
 #include "DibCompare.h"
 #include "ImageFixtures.h"
 #include "imaging/cls32bppDIB.h"
+#include "imaging/clsBMPParser.h"
 #include "imaging/clsGIFParser.h"
+#include "platform/drawing/Picture.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QtEndian>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +42,7 @@ TEST(Bmp, ThirtyTwoBitAlphaAnalysis) {
   }
 }
 
-TEST(Bmp, TwentyFourBitGoesThroughThePictureLoader) {
+TEST(Bmp, TwentyFourBitLoadsWithoutAlpha) {
   QImage img(3, 2, QImage::Format_RGB888);
   img.fill(QColor(10, 20, 30));
   img.setPixelColor(0, 0, QColor(200, 100, 50));
@@ -54,6 +59,37 @@ TEST(Bmp, TwentyFourBitGoesThroughThePictureLoader) {
   EXPECT_EQ(dibPixel(dib, 2, 1)[0], 30);
   cls32bppDIB none;
   EXPECT_FALSE(none.LoadPicture_Stream(QByteArray(100, 'x')));
+}
+
+TEST(Bmp, KitDecoderGivesThePlatformLoadersPixels) {
+  // The depths, bit fields and run-length files that the kit decodes itself, bottom-up and (where
+  // the format allows) top-down, against the platform picture loader's decoding of the same bytes.
+  auto topDown = [](QByteArray bmp) {
+    const std::int32_t height = qFromLittleEndian<std::int32_t>(bmp.constData() + 22);
+    qToLittleEndian(-height, bmp.data() + 22);
+    return bmp;
+  };
+  const std::vector<std::pair<const char*, QByteArray>> files = {
+      {"1-bit", bmpPattern(37, 23, 1)},          {"4-bit", bmpPattern(37, 23, 4)},
+      {"8-bit", bmpPattern(37, 23, 8)},          {"16-bit", bmpPattern(37, 23, 16)},
+      {"24-bit", bmpPattern(37, 23, 24)},        {"24-bit top-down", topDown(bmpPattern(37, 23, 24))},
+      {"8-bit top-down", topDown(bmpPattern(5, 3, 8))}, {"bit fields 16", bmpBitFields(37, 23, 16)},
+      {"RLE8", bmpRle(37, 23, 8)},               {"RLE4", bmpRle(37, 23, 4)},
+  };
+  for (const auto& [name, bytes] : files) {
+    cls32bppDIB ours, platformDecoded;
+    ASSERT_TRUE(ours.LoadPicture_Stream(bytes)) << name;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    ASSERT_TRUE(clsBMPParser().ConvertstdPicTo32bpp(platform::PictureFromBytes({data, std::size_t(bytes.size())}),
+                                                    platformDecoded, 8))
+        << name;
+    EXPECT_EQ(ours.ImageType(), platformDecoded.ImageType()) << name;
+    EXPECT_EQ(ours.Alpha(), platformDecoded.Alpha()) << name;
+    ASSERT_EQ(ours.Width(), platformDecoded.Width()) << name;
+    ASSERT_EQ(ours.Height(), platformDecoded.Height()) << name;
+    const std::size_t bytesOfPixels = std::size_t(ours.ScanWidth()) * std::size_t(ours.Height());
+    EXPECT_EQ(std::memcmp(ours.BitsPointer(), platformDecoded.BitsPointer(), bytesOfPixels), 0) << name;
+  }
 }
 
 TEST(Gif, FirstImageAtItsOwnSizeEvenOnALargerScreen) {

@@ -6,6 +6,8 @@
 #include "imaging/ImageLimits.h"
 #include "imaging/cls32bppDIB.h"
 
+#include <QImageReader>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -106,7 +108,7 @@ TEST(TruncatedFiles, LoadToNothingOrTheSamePixelsEveryTime) {
 TEST(SizeLimit, EveryReaderRefusesImagesAboveTheLimit) {
   struct Case {
     const char* name;
-    QByteArray within, beyond;  // 10 × 10 and 11 × 10
+    QByteArray within, beyond;  // 10 × 10, and 11 × 10 or 11 × 11
   };
   const std::vector<Case> cases = {
       {"PNG", buildPng(greyRamp(10, 10)), buildPng(greyRamp(11, 10))},
@@ -114,6 +116,8 @@ TEST(SizeLimit, EveryReaderRefusesImagesAboveTheLimit) {
       {"BMP 24-bit", bmpPattern(10, 10, 24), bmpPattern(11, 10, 24)},
       {"BMP RLE8", bmpRle(10, 10, 8), bmpRle(11, 10, 8)},
       {"GIF", gif(10, 10, gifImage(0, 0, 10, 10, indices(100))), gif(11, 10, gifImage(0, 0, 11, 10, indices(110)))},
+      {"icon", iconFile(1, {{10, 10, 32, entry32(10, 200)}}), iconFile(1, {{11, 11, 32, entry32(11, 200)}})},
+      {"icon 4-bit", iconFile(1, {{10, 10, 4, entry4(10)}}), iconFile(1, {{11, 11, 4, entry4(11)}})},
   };
   imaging::setMaxImagePixels(100);
   for (const Case& c : cases) {
@@ -131,4 +135,16 @@ TEST(SizeLimit, DefaultRefusesASmallPngDeclaringMoreThan64Megapixels) {
   png.replace(16, 8, QByteArray("\x00\x00\x20\x01\x00\x00\x20\x00", 8));
   png.replace(29, 4, QByteArray(4, '\0'));
   EXPECT_FALSE(load(png).ok);
+}
+
+TEST(SizeLimit, QtsAllocationCapFollowsTheKitLimit) {
+  // Qt's readers (GIF, JPEG, ...) refuse images above their own cap: it must let through every
+  // image within the kit's limit, at up to 8 bytes a pixel, whatever that limit is.
+  const QByteArray small = gif(10, 10, gifImage(0, 0, 10, 10, indices(100)));
+  for (std::int64_t limit : {imaging::kDefaultMaxImagePixels, std::int64_t(1) << 28, std::int64_t(1) << 20}) {
+    imaging::setMaxImagePixels(limit);
+    ASSERT_TRUE(load(small).ok);
+    EXPECT_EQ(std::int64_t(QImageReader::allocationLimit()), limit * 8 >> 20) << limit;
+  }
+  imaging::setMaxImagePixels(0);
 }

@@ -174,21 +174,24 @@ PngSpec opaqueRgb(int w, int h, int interlace) {
 }
 }  // namespace
 
-TEST(PngParser, CompleteStreamShorterThanTheImageLeavesTheMissingRowsClear) {
-  // Plain 3 × 4: the stream holds two of the four rows (10 bytes each).
+TEST(PngParser, CompleteStreamShorterThanTheImageGivesZeroSamplesForTheMissingRows) {
+  // Plain 3 × 4: the stream holds two of the four rows (10 bytes each); the others are samples
+  // of 0, opaque black in an RGB image.
   cls32bppDIB dib;
   ASSERT_TRUE(clsPNGParser().LoadStream(withImageData(buildPng(opaqueRgb(3, 4, 0)), 20), dib));
   ASSERT_TRUE(dib.handle());
   EXPECT_EQ(std::vector<int>(dibPixel(dib, 2, 1), dibPixel(dib, 2, 1) + 4), (std::vector<int>{30, 20, 15, 255}));
   for (int y : {2, 3})
     for (int x = 0; x < 3; ++x)
-      EXPECT_EQ(std::vector<int>(dibPixel(dib, x, y), dibPixel(dib, x, y) + 4), std::vector<int>(4, 0));
-  // Interlaced 8 × 8: only the first pass (one pixel) arrives.
+      EXPECT_EQ(std::vector<int>(dibPixel(dib, x, y), dibPixel(dib, x, y) + 4), (std::vector<int>{0, 0, 0, 255}));
+  // Interlaced 8 × 8: only the first pass (one pixel) arrives; every other pass is zero samples.
   ASSERT_TRUE(clsPNGParser().LoadStream(withImageData(buildPng(opaqueRgb(8, 8, 1)), 4), dib));
   ASSERT_TRUE(dib.handle());
-  EXPECT_EQ(dibPixel(dib, 0, 0)[3], 255);
+  EXPECT_EQ(dibPixel(dib, 0, 0)[2], 10);
   for (int y = 0; y < 8; ++y)
-    for (int x = y == 0 ? 1 : 0; x < 8; ++x) EXPECT_EQ(dibPixel(dib, x, y)[3], 0) << x << "," << y;
+    for (int x = y == 0 ? 1 : 0; x < 8; ++x)
+      EXPECT_EQ(std::vector<int>(dibPixel(dib, x, y), dibPixel(dib, x, y) + 4), (std::vector<int>{0, 0, 0, 255}))
+          << x << "," << y;
 }
 
 TEST(PngParser, InflatingStopsAtTheSizeTheHeaderAllows) {
