@@ -140,9 +140,9 @@ class SuggestionPopup::List : public QObject {
   bool keyPressed(const QKeyEvent& key) {
     if (typesOnInFullBox(key)) {
       // Typing on past a full box goes only as far as there are suggestions; a key that leads to
-      // none is refused as the box refuses it.
+      // none is refused, as the full box refuses it.
       const QList<SuggestionRow> found = rowsFor(query() + key.text());
-      if (found.isEmpty()) return false;
+      if (found.isEmpty()) return true;
       typedOn_ += key.text();
       show(found);
       return true;
@@ -176,7 +176,7 @@ class SuggestionPopup::List : public QObject {
   bool typesOnInFullBox(const QKeyEvent& key) const {
     if (!continuesQuery(key) || box_.MaxLength() <= 0) return false;
     if (!typedOn_.isEmpty()) return true;
-    const bool full = edit_->text().size() >= box_.MaxLength() && !edit_->hasSelectedText();
+    const bool full = TextBox::characterCount(edit_->text()) >= box_.MaxLength() && !edit_->hasSelectedText();
     // A blank or a tone digit cannot begin what is typed on.
     return full && key.text()[0].isLetter();
   }
