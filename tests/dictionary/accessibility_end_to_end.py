@@ -416,6 +416,30 @@ class DictionaryAccessibility(unittest.TestCase):
         self.assertIsNotNone(focused)
         self.assertEqual(focused, button, f"focus on {role(focused)} {focused.get_name()!r}")
 
+    def test_suggestions_are_announced_and_rows_get_the_focus_events(self):
+        self.select_tab("汉语字典")
+        box = self.control("text", "需要查什么字")
+        box.set_text_contents("")
+        self.grab_focus(box)
+        events = Events("object:property-change:accessible-description", "object:state-changed:focused")
+        try:
+            # The box holds one character; the list's query goes on to "zh".
+            subprocess.run(["xdotool", "type", "--delay", "80", "zh"], check=True)
+            self.assertTrue(wait_for(lambda: "中" in (box.get_description() or "")), box.get_description())
+            self.assertIn("1", box.get_description())  # the row count
+            self.assertTrue(events.of("object:property-change:accessible-description", box))
+            subprocess.run(["xdotool", "key", "--delay", "80", "Down", "Up"], check=True)
+            self.assertTrue(wait_for(lambda: [e for e in events.of("object:state-changed:focused", detail1=1)
+                                              if e.source != box]))
+            rows = [e.source for e in events.of("object:state-changed:focused", detail1=1) if e.source != box]
+            for row in rows:
+                self.assertEqual((role(row), row.get_name()), ("table cell", "中"))
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            self.assertTrue(wait_for(lambda: not box.get_description()))
+        finally:
+            events.close()
+            box.set_text_contents("")
+
     def test_press_that_opens_a_message_box_answers_at_once(self):
         self.select_tab("汉语字典")
         self.control("text", "需要查什么字").set_text_contents("")
