@@ -11,18 +11,28 @@ constexpr int kNoCharacterForSearch = 137;       // "请输入需要搜索的文
 constexpr int kNoCharacterForExplanation = 131;  // "请输入需要搜索的文字!"
 constexpr int kCharacterNotFound = 133;          // "没有搜索到该文字!"
 constexpr int kCharacterAlreadyListed = 145;     // "该字可能已经存在!"
+constexpr int kCharacterOutsideCodePage = 150;   // "该字不在本词典的字库中!"
 constexpr int kSearchTextCaption = 144;          // "开始搜索(&S)"
 constexpr int kDescribeCaption = 134;            // "该字解释(&D)"
 constexpr const char16_t* kExplanationTitle = u"解释";
 
-bool holdsOneCharacter(const platform::TextBox& box) {
-  return mdlCommon::TrimSpaces(box.Text()).size() == 1;
+// The warning for what the box holds unless it is one character that the lexicons can hold
+// (one outside their code page, such as 😀, could never be found); 0 when it is.
+int inputWarning(const platform::TextBox& box, int noCharacterTextId) {
+  const QString typed = mdlCommon::TrimSpaces(box.Text());
+  if (!typed.isEmpty() && !inCodePage(typed)) return kCharacterOutsideCodePage;
+  return typed.size() == 1 ? 0 : noCharacterTextId;
+}
+
+bool readyToLookUpCharacter(const platform::TextBox& box, int noCharacterTextId) {
+  const int warning = inputWarning(box, noCharacterTextId);
+  return readyToLookUp(warning == 0, warning);
 }
 
 }  // namespace
 
 void cmdSearchText_Click(const CharacterPage& page) {
-  if (!readyToLookUp(holdsOneCharacter(page.txtSearchText), kNoCharacterForSearch)) return;
+  if (!readyToLookUpCharacter(page.txtSearchText, kNoCharacterForSearch)) return;
   const SearchingButton searching(page.cmdSearchText, kSearchTextCaption);
 
   const auto entry = lexicon::findCharacter(lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")),
@@ -37,7 +47,7 @@ void cmdSearchText_Click(const CharacterPage& page) {
 }
 
 void cmdDescribe_Click(const CharacterPage& page) {
-  if (!readyToLookUp(holdsOneCharacter(page.txtSearchText), kNoCharacterForExplanation)) return;
+  if (!readyToLookUpCharacter(page.txtSearchText, kNoCharacterForExplanation)) return;
   const SearchingButton searching(page.cmdDescribe, kDescribeCaption);
 
   const auto explanation = lexicon::findExplanation(

@@ -2,6 +2,7 @@
 
 #include "dictionary/mdlChecksum.h"
 #include "dictionary/resStrings.h"
+#include "platform/CodePage.h"
 
 namespace Tavrel {
 namespace {
@@ -15,6 +16,8 @@ void showMessage(int textId, int titleId, int icon) {
 void showWarning(int textId) { showMessage(textId, kTitleWarning, platform::vbExclamation); }
 
 void showInformation(int textId) { showMessage(textId, kTitleInformation, platform::vbInformation); }
+
+bool inCodePage(const QString& text) { return platform::fromAnsi(platform::toAnsi(text)) == text; }
 
 void showDataFilesDamaged() { showMessage(kDataFilesDamaged, kTitleError, platform::vbCritical); }
 

@@ -20,6 +20,9 @@ inline constexpr int kTitleInformation = 139;
 inline constexpr int kDataFilesDamaged = 130;  // "词库被损坏!"
 inline constexpr int kSearching = 132;         // "搜索中..."
 
+// Whether every character of `text` has a place in the code page the lexicons are written in.
+bool inCodePage(const QString& text);
+
 // Shows the message that the data files are damaged, with its error title and icon.
 void showDataFilesDamaged();
 

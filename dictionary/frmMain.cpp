@@ -12,6 +12,7 @@
 #include "dictionary/WordLookup.h"
 #include "dictionary/resStrings.h"
 #include "dictionary/SearchPages.h"
+#include "dictionary/SuggestionTyping.h"
 #include "dictionary/suggest/PageSuggestions.h"
 #include "imaging/cls32bppDIB.h"
 #include "platform/App.h"
@@ -120,6 +121,7 @@ frmMain::frmMain() {
   // After the buttons: a box's event filters run newest first, so an open suggestion list takes
   // Enter for its chosen row before the box's Enter presses the search button.
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
+  setUpSuggestionTyping(*suggestions_, *stored_);
 }
 
 frmMain::~frmMain() = default;

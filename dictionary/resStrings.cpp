@@ -9,7 +9,7 @@ namespace {
 constexpr int kFirst = 101;
 
 // Simplified Chinese, language 2052. Several texts stand under two numbers; each use takes its own.
-constexpr std::array<const char16_t*, 49> kStrings = {
+constexpr std::array<const char16_t*, 50> kStrings = {
     u"需要查什么字：",                     // 101 label above the character box
     u"需要查什么词语(包括成语)：",          // 102 label above the word box
     u"需要查询的单词：",                   // 103 label above the English box
@@ -59,6 +59,7 @@ constexpr std::array<const char16_t*, 49> kStrings = {
     u"真的要退出吗?",                      // 147 exit question
     u"启动失败",                           // 148 title of the start-up failure box
     u"找不到数据库文件,程序可能已损坏!",   // 149 data files missing at start-up
+    u"该字不在本词典的字库中!",            // 150 character outside the code page
 };
 
 }  // namespace

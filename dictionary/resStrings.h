@@ -4,7 +4,7 @@
 
 namespace Tavrel {
 
-// The text of string `id` (101 to 149); an empty text for any other number.
+// The text of string `id` (101 to 150); an empty text for any other number.
 QString LoadResString(int id);
 
 }  // namespace Tavrel

@@ -202,6 +202,8 @@ class ctlAButton : public platform::UserControl, public platform::CaptionedButto
                   int inset, bool isDouble);
   void PaintOval(platform::COLORREF pen, platform::COLORREF fill);
   void PaintFocusRect();
+  // Whether the caption, where it was last drawn, reaches a row or column of the dotted focus frame.
+  bool captionReachesFocusFrame() const;
   void copyBackground();
   platform::COLORREF Off(platform::COLORREF c, int n) const;
   platform::COLORREF OffP(platform::COLORREF c, int n) const;

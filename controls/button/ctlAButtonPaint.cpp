@@ -112,6 +112,26 @@ void ctlAButton::PaintFocusRect() {
   if (!ShowFocusRect_ || !HasFocus_) return;
   SetTextColor(hDC(), colors_.TextColor);
   DrawFocusRect(hDC(), FocusRect_);
+  // The dotted frame inverts what lies under it. Where the caption reaches it (the access-key
+  // underline, once a pressed caption has moved down a pixel), the caption is drawn again on
+  // top, so that it stays whole.
+  if (captionReachesFocusFrame()) PaintCaption(CaptionMode(LastCaptionMode_));
+}
+
+bool ctlAButton::captionReachesFocusFrame() const {
+  const RECT& f = FocusRect_;
+  const auto reaches = [&f](const RECT& c) {
+    return c.left < c.right && c.top < c.bottom &&
+           (c.top <= f.top || c.bottom >= f.bottom || c.left <= f.left || c.right >= f.right);
+  };
+  switch (CaptionMode(LastCaptionMode_)) {
+    case CaptionMode::Normal:
+    case CaptionMode::Hover:
+    case CaptionMode::Greyed:
+    case CaptionMode::GlossyGreyed: return reaches(CaptionRect_);
+    case CaptionMode::Pressed: return reaches(PressedCaptionRect_);
+    default: return reaches(CaptionRect_) || reaches(PressedCaptionRect_);
+  }
 }
 
 void ctlAButton::copyBackground() {

@@ -5,11 +5,19 @@
 #include "platform/FileSystem.h"
 #include "platform/controls/HtmlPage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -28,6 +36,48 @@ QUrl localFileUrl(const QString& target) {
   const QUrl url(target);
   if (url.scheme().size() >= 2) return url.isLocalFile() ? url : QUrl();
   return QUrl::fromLocalFile(nativePath(target));
+}
+
+// The sizes a page can be zoomed to, in per cent of its own; one step per wheel notch or key.
+constexpr std::array<int, 13> kZoomPercents = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+constexpr int kUnzoomed = 5;
+static_assert(kZoomPercents[kUnzoomed] == 100);
+
+// The font at `factor` times its size, in the unit it was given in (pixels or points).
+QFont scaled(QFont font, double factor) {
+  if (font.pixelSize() > 0) font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+  else if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * factor);
+  return font;
+}
+
+// Scales every size the page itself gives its text (a style sheet's "9pt" or "12px"); text
+// without one follows the document's default font.
+void scaleWrittenSizes(QTextDocument& document, double factor) {
+  struct Change {
+    int position, length;
+    QTextCharFormat format;
+  };
+  std::vector<Change> changes;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      QTextCharFormat change;
+      if (format.hasProperty(QTextFormat::FontPointSize))
+        change.setFontPointSize(format.fontPointSize() * factor);
+      else if (format.hasProperty(QTextFormat::FontPixelSize))
+        change.setProperty(QTextFormat::FontPixelSize,
+                           std::max(1, qRound(format.intProperty(QTextFormat::FontPixelSize) * factor)));
+      else
+        continue;
+      changes.push_back({fragment.position(), fragment.length(), change});
+    }
+  QTextCursor cursor(&document);
+  for (const Change& c : changes) {
+    cursor.setPosition(c.position);
+    cursor.setPosition(c.position + c.length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(c.format);
+  }
 }
 
 class Browser : public KeepsWheel<QTextBrowser> {
@@ -68,19 +118,38 @@ class Browser : public KeepsWheel<QTextBrowser> {
 
  protected:
   // Ctrl+plus and Ctrl+minus (with or without Shift, on the main keys or the keypad) zoom the
-  // page as Ctrl+wheel does; the zoom is the pane's font and stays for the pages shown after.
+  // page as Ctrl+wheel does. The zoom scales the pane's font and every size the page sets for
+  // its text, in whatever unit, and stays for the pages shown after.
   void keyPressEvent(QKeyEvent* event) override {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const int key = event->key();
     if (mods == Qt::ControlModifier && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
-      zoomIn(1);
+      zoomBy(1);
     } else if (mods == Qt::ControlModifier && (key == Qt::Key_Minus || key == Qt::Key_Underscore)) {
-      zoomOut(1);
+      zoomBy(-1);
     } else {
       KeepsWheel::keyPressEvent(event);
       return;
     }
     event->accept();
+  }
+
+  void wheelEvent(QWheelEvent* event) override {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+      KeepsWheel::wheelEvent(event);
+      return;
+    }
+    // A notch is 120; finer wheels add up to whole steps.
+    wheelRest_ += event->angleDelta().y();
+    const int steps = wheelRest_ / 120;
+    wheelRest_ -= steps * 120;
+    zoomBy(steps);
+    event->accept();
+  }
+
+  void changeEvent(QEvent* event) override {
+    KeepsWheel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) relayOut();
   }
 
   // A pane placed outside its window (the pages behind the tab strip) lays its page out only
@@ -131,10 +200,33 @@ class Browser : public KeepsWheel<QTextBrowser> {
     // The document caches images and style sheets by name; a new page reads them anew.
     document()->clear();
     document()->setBaseUrl(base_);
+    const double factor = kZoomPercents[std::size_t(zoom_)] / 100.0;
+    document()->setDefaultFont(scaled(font(), factor));
     setHtml(page_);
+    if (factor != 1.0) scaleWrittenSizes(*document(), factor);
+  }
+
+  void zoomBy(int steps) {
+    const int zoom = std::clamp(zoom_ + steps, 0, int(kZoomPercents.size()) - 1);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    relayOut();
+  }
+
+  // Lays the page out again at the present zoom, where it was scrolled to.
+  void relayOut() {
+    if (!laidOut_) return;  // laid out when it comes into view
+    QScrollBar* bar = verticalScrollBar();
+    const double scrolled = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0;
+    laidOut_ = false;
+    layOut();
+    document()->documentLayout()->documentSize();  // lays the page out, for the scroll range
+    bar->setValue(qRound(scrolled * bar->maximum()));
   }
 
   QUrl base_;
+  int zoom_ = kUnzoomed;
+  int wheelRest_ = 0;
   bool laidOut_ = true;
   QString location_ = kBlank;
   QString page_;

@@ -68,7 +68,8 @@ class SuggestionPopup::List : public QObject {
       if (QWidget* top = edit_->window(); top && top != edit_) top->installEventFilter(this);
       QObject::connect(edit_, &QLineEdit::textEdited, this, [this] {
         typedOn_.clear();
-        update();
+        dismissed_ = false;
+        refresh();
       });
     }
   }
@@ -76,12 +77,15 @@ class SuggestionPopup::List : public QObject {
   ~List() override { delete window_; }
 
   void update() {
-    if (!edit_ || !edit_->hasFocus()) {
-      close();
-      return;
-    }
-    show(rowsFor(query()));
+    if (!dismissed_) refresh();
   }
+  void dismiss() {
+    typedOn_.clear();
+    dismissed_ = true;
+    close();
+  }
+  void setTakesFirstRow(TakesFirstRow rule) { takesFirstRow_ = std::move(rule); }
+  void setDescribe(Describe describe) { describe_ = std::move(describe); }
 
   bool isOpen() const { return window_->isVisible(); }
   QString query() const { return edit_ ? edit_->text() + typedOn_ : QString(); }
@@ -101,7 +105,7 @@ class SuggestionPopup::List : public QObject {
     if (watched != edit_) {
       // The window moved or went: the list would stand apart from its box.
       if (event->type() == QEvent::Move || event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate)
-        close();
+        dismiss();
       return false;
     }
     switch (event->type()) {
@@ -109,14 +113,21 @@ class SuggestionPopup::List : public QObject {
       case QEvent::FocusOut:
       case QEvent::Hide:
       case QEvent::Move:
-        typedOn_.clear();
-        close();
+        dismiss();
         return false;
       default: return false;
     }
   }
 
  private:
+  void refresh() {
+    if (!edit_ || !edit_->hasFocus()) {
+      close();
+      return;
+    }
+    show(rowsFor(query()));
+  }
+
   // The rows for a query that the box can take: a word the box cannot hold whole would be
   // looked up cut short.
   QList<SuggestionRow> rowsFor(const QString& typed) const {
@@ -133,24 +144,31 @@ class SuggestionPopup::List : public QObject {
       auto* item = new QTreeWidgetItem(rows_, QStringList{row.word, row.reading, row.gloss});
       item->setToolTip(kGlossColumn, row.gloss);
     }
-    if (found.isEmpty() && typedOn_.isEmpty()) close();
-    else place();
+    if (!found.isEmpty() && takesFirstRow_ && takesFirstRow_(query())) rows_->setCurrentItem(rows_->topLevelItem(0));
+    if (found.isEmpty() && typedOn_.isEmpty()) {
+      close();
+      return;
+    }
+    place();
+    announce();
   }
 
   bool keyPressed(const QKeyEvent& key) {
     if (typesOnInFullBox(key)) {
       // Typing on past a full box goes only as far as there are suggestions; a key that leads to
-      // none is refused as the box refuses it.
+      // none is refused, as the full box refuses it.
       const QList<SuggestionRow> found = rowsFor(query() + key.text());
-      if (found.isEmpty()) return false;
+      if (found.isEmpty()) return true;
       typedOn_ += key.text();
+      dismissed_ = false;
       show(found);
       return true;
     }
     if (key.key() == Qt::Key_Backspace && !typedOn_.isEmpty()) {
       typedOn_.chop(1);
+      dismissed_ = false;
       if (typedOn_.isEmpty() && edit_->text().isEmpty()) close();
-      else update();
+      else refresh();
       return true;
     }
     if (!isOpen()) return false;
@@ -166,8 +184,7 @@ class SuggestionPopup::List : public QObject {
         choose(rows_->currentItem());
         return true;
       case Qt::Key_Escape:
-        typedOn_.clear();
-        close();
+        dismiss();
         return true;
       default: return false;
     }
@@ -176,7 +193,7 @@ class SuggestionPopup::List : public QObject {
   bool typesOnInFullBox(const QKeyEvent& key) const {
     if (!continuesQuery(key) || box_.MaxLength() <= 0) return false;
     if (!typedOn_.isEmpty()) return true;
-    const bool full = edit_->text().size() >= box_.MaxLength() && !edit_->hasSelectedText();
+    const bool full = TextBox::characterCount(edit_->text()) >= box_.MaxLength() && !edit_->hasSelectedText();
     // A blank or a tone digit cannot begin what is typed on.
     return full && key.text()[0].isLetter();
   }
@@ -188,18 +205,39 @@ class SuggestionPopup::List : public QObject {
     QTreeWidgetItem* item = rows_->topLevelItem(row);
     rows_->setCurrentItem(item);
     rows_->scrollToItem(item);
-    // The focus stays in the box: a screen reader hears of the row as it is selected.
-    QAccessibleEvent focus(rows_, QAccessible::Focus);
-    focus.setChild(row * kColumns);
-    QAccessible::updateAccessibility(&focus);
+    announceFocusOn(row);
+    announce();
     return true;
+  }
+
+  // The focus stays in the box: a screen reader hears of the row as it becomes current, by its
+  // first cell (the hidden header has cells of its own, before the rows').
+  void announceFocusOn(int row) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(rows_);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(row, kWordColumn) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
+
+  // Tells a screen reader of the open list through the box's description, which changes with
+  // the rows and the current row and goes when the list closes.
+  void announce() {
+    const int row = currentRow();
+    setDescription(isOpen() && describe_ ? describe_(rowCount(), row, rowText(row)) : QString());
+  }
+  void setDescription(const QString& text) {
+    if (!edit_ || edit_->accessibleDescription() == text) return;
+    edit_->setAccessibleDescription(text);
+    QAccessibleEvent changed(edit_.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
   }
 
   void choose(QTreeWidgetItem* item) {
     if (!item) return;
     const QString word = item->text(kWordColumn);
-    typedOn_.clear();
-    close();
+    dismiss();
     box_.setText(word);
     if (edit_) edit_->setCursorPosition(int(edit_->text().size()));
     if (chosen_) chosen_(word);
@@ -207,6 +245,7 @@ class SuggestionPopup::List : public QObject {
 
   void close() {
     if (window_->isVisible()) window_->hide();
+    setDescription(QString());
   }
 
   void place() {
@@ -228,7 +267,10 @@ class SuggestionPopup::List : public QObject {
   QWidget* window_ = nullptr;
   QLabel* queryLabel_ = nullptr;
   QTreeWidget* rows_ = nullptr;
-  QString typedOn_;  // typed on past a full box
+  QString typedOn_;          // typed on past a full box
+  bool dismissed_ = false;  // closed by the user or the page; stays closed until typing
+  TakesFirstRow takesFirstRow_;
+  Describe describe_;
 };
 
 SuggestionPopup::SuggestionPopup(TextBox& box, RowsFor rowsFor, Chosen chosen)
@@ -237,6 +279,9 @@ SuggestionPopup::SuggestionPopup(TextBox& box, RowsFor rowsFor, Chosen chosen)
 SuggestionPopup::~SuggestionPopup() = default;
 
 void SuggestionPopup::update() { list_->update(); }
+void SuggestionPopup::close() { list_->dismiss(); }
+void SuggestionPopup::setTakesFirstRow(TakesFirstRow rule) { list_->setTakesFirstRow(std::move(rule)); }
+void SuggestionPopup::setDescribe(Describe describe) { list_->setDescribe(std::move(describe)); }
 bool SuggestionPopup::isOpen() const { return list_->isOpen(); }
 QString SuggestionPopup::query() const { return list_->query(); }
 int SuggestionPopup::rowCount() const { return list_->rowCount(); }

@@ -32,8 +32,21 @@ class SuggestionPopup {
   SuggestionPopup(const SuggestionPopup&) = delete;
   SuggestionPopup& operator=(const SuggestionPopup&) = delete;
 
-  // Asks for the rows of what is typed now, as after a keystroke (when new rows may be there).
+  // Asks for the rows of what is typed now, as after a keystroke (when new rows may be there);
+  // nothing once the list was closed, until the user types again.
   void update();
+  // Closes the list until the user types again (the page has searched).
+  void close();
+
+  // Whether the first row is the current one as soon as the list opens for `query`, so that
+  // Enter takes it; without this rule Enter takes a row only after the user moved to one.
+  using TakesFirstRow = std::function<bool(const QString& query)>;
+  void setTakesFirstRow(TakesFirstRow rule);
+  // What a screen reader is told of the open list: its row count and the current row (-1 for
+  // none, with an empty text); an empty text says nothing. The box carries it as its
+  // description while the list is open.
+  using Describe = std::function<QString(int rowCount, int currentRow, const QString& currentText)>;
+  void setDescribe(Describe describe);
 
   bool isOpen() const;
   // What the list asks for: the box's text and, in a full box, what was typed on.

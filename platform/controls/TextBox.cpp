@@ -3,21 +3,36 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
 // Qt's own limit for a box without one.
-constexpr int kQtDefaultMaxLength = 32767;
+constexpr int kQtMaxLength = 32767;
 
-// The text without high surrogates that lost their low half.
-QString withoutSplitPairs(const QString& text) {
-  QString result;
-  result.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const bool split = text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate());
-    if (!split) result += text[i];
-  }
-  return result;
+bool endsLine(QChar c) {
+  return c == u'\r' || c == u'\n' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool isPairEnd(const QString& text, qsizetype i) {
+  return i > 0 && i < text.size() && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
+}
+
+// What a user's edit changed: `now` is `before` with [start, start + length) of `now` put in
+// place of what lay there; pairs stay whole on both sides.
+struct Edit {
+  qsizetype start = 0, length = 0;
+};
+Edit editBetween(const QString& before, const QString& now) {
+  qsizetype prefix = 0;
+  while (prefix < before.size() && prefix < now.size() && before[prefix] == now[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  const qsizetype most = std::min(before.size(), now.size()) - prefix;
+  while (suffix < most && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
+  if (isPairEnd(now, prefix)) --prefix;
+  if (suffix > 0 && isPairEnd(now, now.size() - suffix)) --suffix;
+  return {prefix, now.size() - prefix - suffix};
 }
 
 // Hands Enter pressed in a box to the box's handler before the box sees it. It lives with the
@@ -51,16 +66,32 @@ class EnterFilter : public QObject {
 
 QString cutToLength(const QString& text, int limit) {
   if (limit <= 0 || text.size() <= limit) return text;
-  qsizetype cut = limit;
-  if (text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate()) --cut;
-  return text.left(cut);
+  qsizetype end = 0;
+  for (int characters = 0; end < text.size(); ++end) {
+    if (isPairEnd(text, end)) continue;
+    if (characters++ == limit) break;
+  }
+  return text.left(end);
+}
+
+int TextBox::characterCount(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (!isPairEnd(text, i)) ++count;
+  return count;
 }
 
 TextBox::TextBox(QWidget* parent) : Control(new QLineEdit(parent)) {
   auto* edit = static_cast<QLineEdit*>(widget());
-  // Qt cuts typed or pasted text to the limit by units, which can split a surrogate pair at
-  // the insertion point; the orphaned half is dropped right after the edit.
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { dropSplitPairs(); });
+  // Qt's own limit counts units and would cut a pasted line before its line break is gone, or
+  // split a pair; the box keeps no limit of Qt's and fits each user edit itself.
+  edit->setMaxLength(kQtMaxLength);
+  // The text as the box holds it (a change told late may carry a text already refitted).
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this, edit] {
+    previous_ = current_;
+    current_ = edit->text();
+  });
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { fitUserEdit(); });
 }
 
 void TextBox::setEnterHandler(std::function<void()> handler) {
@@ -87,17 +118,25 @@ void TextBox::setMaxLength(int characters) {
   if (!edit) return;
   const QString kept = cutToLength(edit->text(), maxLength_);
   if (kept.size() != edit->text().size()) edit->setText(kept);
-  edit->setMaxLength(maxLength_ > 0 ? maxLength_ : kQtDefaultMaxLength);
 }
 
-void TextBox::dropSplitPairs() {
+void TextBox::fitUserEdit() {
   auto* edit = static_cast<QLineEdit*>(widget());
   if (!edit) return;
-  const QString kept = withoutSplitPairs(edit->text());
-  if (kept.size() == edit->text().size()) return;
-  const int cursor = edit->cursorPosition();
-  edit->setText(kept);
-  edit->setCursorPosition(qMin<int>(cursor, kept.size()));
+  const QString now = edit->text();
+  // Whether Qt told of the change before or after the edit, the text before it is at hand.
+  const QString before = current_ == now ? previous_ : current_;
+  const Edit e = editBetween(before, now);
+  QString brought = now.mid(e.start, e.length);
+  brought.removeIf(endsLine);
+  const QString around = now.left(e.start) + now.mid(e.start + e.length);
+  if (maxLength_ > 0) {
+    const int room = maxLength_ - characterCount(around);
+    brought = room > 0 ? cutToLength(brought, room) : QString();
+  }
+  if (brought.size() == e.length) return;
+  edit->setText(now.left(e.start) + brought + now.mid(e.start + e.length));
+  edit->setCursorPosition(int(e.start + brought.size()));
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
-// A one-line text box that holds at most MaxLength characters (UTF-16 units), whether typed,
-// pasted or set. A character made of a surrogate pair is never split by the limit.
+// A one-line text box that holds at most MaxLength characters, whether typed, pasted or set; a
+// character made of a surrogate pair counts as one, so that a one-character box takes 😀 as
+// well as 中. Line breaks and tabs that come with pasted or dropped text are left out: the box
+// holds one line.
 #include "platform/controls/Control.h"
 
 #include <functional>
@@ -14,6 +16,8 @@ class TextBox : public Control {
   QString Text() const;
   // Text beyond the limit is cut off.
   void setText(const QString& text);
+  // How many characters `text` holds for the limit (a surrogate pair is one).
+  static int characterCount(const QString& text);
 
   // 0 means no limit of our own.
   int MaxLength() const { return maxLength_; }
@@ -24,13 +28,15 @@ class TextBox : public Control {
   void setEnterHandler(std::function<void()> handler);
 
  private:
-  void dropSplitPairs();
+  // Keeps what a user's edit brought in to one line and within the limit.
+  void fitUserEdit();
 
   int maxLength_ = 0;
+  QString previous_, current_;  // the box's text before and after its last change
 };
 
-// The longest beginning of `text` that holds at most `limit` units without splitting a
-// surrogate pair; the whole text when `limit` is 0.
+// The longest beginning of `text` that holds at most `limit` characters (a surrogate pair
+// counting as one); the whole text when `limit` is 0.
 QString cutToLength(const QString& text, int limit);
 
 }  // namespace platform

@@ -34,7 +34,7 @@ class Dictionary : public ::testing::Test {
     if (!screen.available()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     ASSERT_TRUE(QFile::copy(TAVREL_EXE, folder.file("Tavrel")));
     QFile::copy(QFileInfo(TAVREL_EXE).dir().filePath("fonts.conf"), folder.file("fonts.conf"));
-    write("Data\\Base1.lxd", platform::toAnsi(u"中=4|1|丨|khk|zhōng\r\n国=8|3|囗|lgyi|guó\r\n"));
+    write("Data\\Base1.lxd", platform::toAnsi(u"中=4|1|丨|khk|zhōng\r\n国=8|3|囗|lgyi|guó\r\n女=3|3|女|vvvv|nǚ\r\n"));
     write("Data\\Base2.lxd", wordRecord("一心一意", "全心全意", "yī xīn yī yì"));
     write("Data\\Base3.lxd", englishRecord("apple", "n.", "苹果\\苹果树", "fruit"));
     write("Data\\Base4.lxd", platform::toAnsi(u"[Dictionary]\r\n你好=hello|how do you do\r\n"));
@@ -67,14 +67,18 @@ class Dictionary : public ::testing::Test {
     const QImage whole = window.grab();
     return whole.copy(QRect(area.topLeft() * scale_, area.size() * scale_));
   }
-  // Whether anything darker than the background is drawn inside `area`.
-  bool holdsText(const QRect& area) const {
+  // How many pixels darker than the background are drawn inside `area`.
+  int ink(const QRect& area) const {
     const QImage part = picture(area);
+    int dark = 0;
     for (int y = 0; y < part.height(); ++y)
       for (int x = 0; x < part.width(); ++x)
-        if (qGray(part.pixel(x, y)) < 128) return true;
-    return false;
+        if (qGray(part.pixel(x, y)) < 128) ++dark;
+    return dark;
   }
+  bool holdsText(const QRect& area) const { return ink(area) > 0; }
+  // Whether a suggestion list is open.
+  bool listShown() const { return !screen.findWindow(QStringLiteral("^输入建议$")).isEmpty(); }
 
   int scale_;
   VirtualScreen screen{QSize(1024, 768) * scale_};
@@ -162,6 +166,61 @@ TEST_F(Dictionary, KeysReachOnlyThePageInViewAndEnterSearches) {
   window.answerBox(QStringLiteral("警告"));
 }
 
+// After pinyin, Enter takes the first suggestion on a Chinese page; on the English page it looks
+// up the typed word. Either way the list makes way for the result at once.
+TEST_F(Dictionary, EnterTakesTheFirstPinyinSuggestionAndTheListMakesWay) {
+  window.click(kHomeTab);
+  window.key("Right");
+  window.typeInto(kTextBox, QStringLiteral("n"));
+  ASSERT_TRUE(waitFor([&] { return listShown(); })) << "no suggestion list";
+  window.key("v");  // the box holds one character: the list's query goes on
+  window.key("Return");
+  ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); })) << "Enter did not look up the suggestion";
+  EXPECT_TRUE(waitFor([&] { return !listShown(); }, 3000)) << "the list stayed open";
+  window.key("Return");  // 女 is in the box now: it is already listed
+  window.answerBox(QStringLiteral("警告"));
+
+  window.click(kHomeTab);
+  window.key("Right Right Right");
+  window.typeInto(kTextBox, QStringLiteral("apple"));
+  ASSERT_TRUE(waitFor([&] { return listShown(); })) << "no suggestion list";
+  window.key("Return");
+  ASSERT_TRUE(waitFor([&] { return !resultPage("apple").isEmpty(); })) << "no English result page";
+  EXPECT_TRUE(waitFor([&] { return !listShown(); }, 3000)) << "the list covers the result";
+}
+
+// Ctrl+plus, Ctrl+minus and the wheel with Ctrl held make the text of both result panes larger
+// and smaller, whatever sizes their pages give it.
+TEST_F(Dictionary, CtrlKeysAndTheWheelZoomBothResultPanes) {
+  const QByteArray style = "<style>body { font-size: 9pt; } .word { font-size: 15pt; }</style>";
+  write("HTML\\English.htm", style + "<p class=word>%1</p><p>%2</p><div>%3</div><p>%4</p>");
+  write("HTML\\CE.htm", style + "<p class=word>%1</p><div>%2</div>");
+  const QRect pane(kStrip + QPoint(10, 114), QSize(560, 150));
+  const struct {
+    const char* keys;  // from the home tab to the page
+    QString word;
+    QString page;
+  } pages[] = {{"Right Right Right", QStringLiteral("apple"), QStringLiteral("apple")},
+               {"Right Right Right Right", QStringLiteral("你好"), QStringLiteral("你好")}};
+  for (const auto& p : pages) {
+    window.click(kHomeTab);
+    window.key(QString::fromLatin1(p.keys));
+    window.typeInto(kTextBox, p.word);
+    window.key("Escape Return");
+    ASSERT_TRUE(waitFor([&] { return !resultPage(p.page).isEmpty() && holdsText(pane); })) << "no result";
+    window.click(kResultArea);
+    const int plain = ink(pane);
+    window.key("ctrl+equal ctrl+plus ctrl+equal");  // 150 %
+    EXPECT_TRUE(waitFor([&] { return ink(pane) > plain * 1.3; }, 5000)) << "Ctrl+plus left the text as it was";
+    window.key("ctrl+minus ctrl+minus ctrl+minus ctrl+minus ctrl+minus ctrl+minus ctrl+minus");  // 67 %
+    EXPECT_TRUE(waitFor([&] { return ink(pane) < plain * 0.8; }, 5000)) << "Ctrl+minus left the text as it was";
+    screen.xdotool({"keydown", "ctrl"});
+    window.wheel(kResultArea, 7);  // 150 % again
+    screen.xdotool({"keyup", "ctrl"});
+    EXPECT_TRUE(waitFor([&] { return ink(pane) > plain * 1.3; }, 5000)) << "Ctrl+wheel left the text as it was";
+  }
+}
+
 TEST_F(Dictionary, TheWheelOverAResultAtItsEndKeepsThePage) {
   QByteArray lines;
   for (int i = 0; i < 60; ++i) lines += "<p>%2</p>";
@@ -219,6 +278,33 @@ Sharpness sharpnessOf(const QImage& text) {
       if (qGray(text.pixel(x - 1, y)) > 200 || qGray(text.pixel(x + 1, y)) > 200) ++steep;
     }
   return {inked ? double(varied) / inked : 0, dark ? double(steep) / dark : 0};
+}
+
+// The longest run of dark pixels along any row of `picture`.
+int longestDarkRun(const QImage& picture) {
+  int longest = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0, run = 0; x < picture.width(); ++x) {
+      run = qGray(picture.pixel(x, y)) < 128 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  return longest;
+}
+
+// Held down with the focus, the search button's caption moves onto the bottom row of its dotted
+// focus frame: the access key's underline stays a line there instead of turning into dots.
+TEST_F(DictionaryAtTwice, TheAccessKeyUnderlineStaysWholeWhileTheFocusedButtonIsHeld) {
+  window.click(kHomeTab);
+  window.key("Right");
+  window.typeInto(kTextBox, QStringLiteral("中"));
+  window.click(kSearchButton);  // the button takes the focus and keeps it after its search
+  ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); }));
+  const QRect frameRow(kSearchButton - QPoint(52, 12) + QPoint(4, 21), QSize(97, 1));
+  screen.xdotool({"keydown", "space"});
+  EXPECT_TRUE(waitFor([&] { return longestDarkRun(picture(frameRow)) >= 4 * scale_; }, 5000))
+      << "longest line " << longestDarkRun(picture(frameRow));
+  screen.xdotool({"keyup", "space"});  // a click: the character is listed already
+  window.answerBox(QStringLiteral("警告"));
 }
 
 TEST_F(DictionaryAtTwice, TabCaptionsAreAsSharpAsAQtLabel) {

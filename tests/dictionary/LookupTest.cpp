@@ -162,6 +162,20 @@ TEST_F(Lookup, CharacterNotFoundAndExplanationIndependentOfTheRow) {
   EXPECT_TRUE(cmdDescribe.Enabled());
 }
 
+// A character the code page has no place for could never be in the lexicons: both searches say
+// so, for a pair (𠀀, 😀) as for a single unit (한), and add nothing.
+TEST_F(Lookup, ACharacterOutsideTheCodePageIsSaidToBeOutsideTheDictionary) {
+  const Box outside{QStringLiteral("该字不在本词典的字库中!"), QStringLiteral("警告"), 48};
+  for (const char16_t* character : {u"\U00020000", u"\U0001F600", u"한"}) {
+    searchText.setText(QString::fromUtf16(character));
+    ASSERT_EQ(searchText.Text(), QString::fromUtf16(character));
+    cmdSearchText_Click(characterPage);
+    cmdDescribe_Click(characterPage);
+  }
+  EXPECT_EQ(shown(), QList<Box>(6, outside));
+  EXPECT_EQ(searchResult.ListItems().Count(), 0);
+}
+
 TEST_F(Lookup, AClickDuringAScanRunsItsWholeHandlerFirst) {
   // Several lines to pass over, so the character scan yields before it finds its line.
   write("Data\\Base1.lxd", platform::toAnsi(u"一=1|1|一|ggll|yī\r\n二=2|2|二|fgg|èr\r\n中=4|1|丨|khk|zhōng\r\n"));

@@ -249,9 +249,9 @@ TEST_F(SuggestionWindow, DownAndEnterLookUpTheFirstSuggestion) {
   QTest::keyClicks(edit, QStringLiteral("diannao"));
   ASSERT_TRUE(list.isOpen());
   EXPECT_EQ(list.rowText(0), QStringLiteral("电脑 diàn nǎo computer"));
-  EXPECT_EQ(list.currentRow(), -1);
+  EXPECT_EQ(list.currentRow(), 0);  // pinyin: the first row is current at once
   QTest::keyClick(edit, Qt::Key_Down);
-  QTest::keyClick(edit, Qt::Key_Down);
+  EXPECT_EQ(list.currentRow(), 1);
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(list.currentRow(), 0);
   // A screen reader finds the list by its name, its rows as text.
@@ -274,7 +274,7 @@ TEST_F(SuggestionWindow, DownAndEnterLookUpTheFirstSuggestion) {
   EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-TEST_F(SuggestionWindow, EscapeClosesAndEnterWithoutARowIsTheBoxsOwn) {
+TEST_F(SuggestionWindow, EscapeClosesAndTypingOpensAgain) {
   QWidget* edit = focus("txtSearchLexicon");
   platform::SuggestionPopup& list = *window->suggestions().popup(Page::Word);
   QTest::keyClicks(edit, QStringLiteral("dn"));
@@ -284,8 +284,7 @@ TEST_F(SuggestionWindow, EscapeClosesAndEnterWithoutARowIsTheBoxsOwn) {
   EXPECT_EQ(control<platform::TextBox>("txtSearchLexicon").Text(), QStringLiteral("dn"));
   QTest::keyClick(edit, Qt::Key_Backspace);
   EXPECT_TRUE(list.isOpen());  // typing again opens it again
-  QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(control<platform::ListView>("lvwLexiconResult").ListItems().Count(), 0);
+  EXPECT_EQ(list.currentRow(), 0);
 }
 
 TEST_F(SuggestionWindow, AFullCharacterBoxTypesOnIntoTheList) {

@@ -416,6 +416,40 @@ class DictionaryAccessibility(unittest.TestCase):
         self.assertIsNotNone(focused)
         self.assertEqual(focused, button, f"focus on {role(focused)} {focused.get_name()!r}")
 
+    def test_suggestions_are_announced_and_rows_get_the_focus_events(self):
+        self.select_tab("汉语字典")
+        box = self.control("text", "需要查什么字")
+        box.set_text_contents("")
+        self.grab_focus(box)
+        events = Events("object:property-change:accessible-description")
+        # A row's cell may be gone by the time a reader asks again: it is looked at as it comes.
+        rows = []
+
+        def focused_row(event):
+            if event.detail1 == 1 and event.source != box:
+                try:
+                    rows.append((role(event.source), event.source.get_name()))
+                except GLib.Error:
+                    rows.append(("gone", None))
+        listener = Atspi.EventListener.new(focused_row)
+        listener.register("object:state-changed:focused")
+        try:
+            # The box holds one character; the list's query goes on to "zh".
+            subprocess.run(["xdotool", "type", "--delay", "80", "zh"], check=True)
+            self.assertTrue(wait_for(lambda: "中" in (box.get_description() or "")), box.get_description())
+            self.assertIn("1", box.get_description())  # the row count
+            self.assertTrue(events.of("object:property-change:accessible-description", box))
+            subprocess.run(["xdotool", "key", "--delay", "80", "Down", "Up"], check=True)
+            self.assertTrue(wait_for(lambda: len(rows) >= 2))
+            # Rows of a list that was replaced while typing may be gone; every other one is a row.
+            self.assertEqual({row for row in rows if row[0] != "gone"}, {("table cell", "中")})
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            self.assertTrue(wait_for(lambda: not box.get_description()))
+        finally:
+            listener.deregister("object:state-changed:focused")
+            events.close()
+            box.set_text_contents("")
+
     def test_press_that_opens_a_message_box_answers_at_once(self):
         self.select_tab("汉语字典")
         self.control("text", "需要查什么字").set_text_contents("")

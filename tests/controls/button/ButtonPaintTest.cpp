@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 using namespace platform;
 
@@ -135,4 +136,25 @@ TEST_F(ButtonPaint, HeightZeroPaintsNothing) {
   widget()->setGeometry(20, 20, 105, 0);
   button->PaintButton(ctlAButton::StateDown, true);
   EXPECT_EQ(button->LastDrawnState(), ctlAButton::StateUp);
+}
+
+// Held down with the focus, the caption moves onto the dotted focus frame's bottom row: its
+// access-key underline must stay whole there, not be inverted into dots.
+TEST_F(ButtonPaint, TheAccessKeyUnderlineStaysWholeWhileAFocusedButtonIsDown) {
+  button->setCaption(QStringLiteral("开始搜索(&S)"));
+  const auto dark = [](COLORREF c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 100; };
+  button->PaintButton(ctlAButton::StateDown, true);
+  const RECT r = button->PressedCaptionRect();
+  std::vector<std::pair<int, int>> ink;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (dark(pixel(x, y))) ink.emplace_back(x, y);
+  const int frameRow = button->FocusRect().bottom - 1;
+  ASSERT_TRUE(std::any_of(ink.begin(), ink.end(), [&](const auto& p) { return p.second == frameRow; }))
+      << "the pressed caption does not reach the focus frame here";
+
+  widget()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return button->HasFocus(); }));
+  button->PaintButton(ctlAButton::StateDown, true);
+  for (const auto& [x, y] : ink) EXPECT_TRUE(dark(pixel(x, y))) << x << ", " << y;
 }

@@ -6,6 +6,7 @@
 
 #include "WheelSink.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTest>
 
@@ -100,10 +101,14 @@ TEST(BrowserPane, APaneOutsideItsWindowShowsItsLatestPageWhenMovedIntoView) {
 
 TEST(BrowserPane, KeepsEveryWheelTurnOverItAndZoomsWithCtrlForTheRestOfTheSession) {
   TempDir dir;
-  QByteArray page = "<html><body>";
-  for (int i = 0; i < 80; ++i) page += "<p>line</p>";
+  // As the dictionary's pages are: sizes in points in the page, the window's font in pixels.
+  QByteArray page = "<html><head><style>.big { font-size: 15pt; }</style></head><body>";
+  for (int i = 0; i < 80; ++i) page += "<p>line <span class=big>word</span></p>";
   const QString path = dir.write("long.htm", page + "</body></html>");
   suite::test::WheelSink window;
+  QFont pixels = window.font();
+  pixels.setPixelSize(12);
+  window.setFont(pixels);
   BrowserPane pane(&window);
   pane.moveTwips(0, 0, 3000, 1500);
   window.show();
@@ -117,18 +122,23 @@ TEST(BrowserPane, KeepsEveryWheelTurnOverItAndZoomsWithCtrlForTheRestOfTheSessio
   EXPECT_EQ(bar->value(), bar->maximum());
   EXPECT_EQ(window.turns, 0);
 
-  const double size = browser->font().pointSizeF();
+  // The page grows longer as its text grows.
+  const auto pageHeight = [&] { return browser->document()->documentLayout()->documentSize().height(); };
+  const double size = pageHeight();
   suite::test::turnWheel(viewport, middle, 1, Qt::ControlModifier);
-  const double wheeled = browser->font().pointSizeF();
-  EXPECT_GT(wheeled, size);
+  const double wheeled = pageHeight();
+  EXPECT_GT(wheeled, size * 1.05);
   QTest::keyClick(browser, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
   QTest::keyClick(browser, Qt::Key_Equal, Qt::ControlModifier);
-  const double zoomed = browser->font().pointSizeF();
-  EXPECT_GT(zoomed, wheeled);
+  const double zoomed = pageHeight();
+  EXPECT_GT(zoomed, wheeled * 1.1);
   pane.Navigate(path);  // another page keeps the zoom
-  EXPECT_EQ(browser->font().pointSizeF(), zoomed);
+  EXPECT_EQ(pageHeight(), zoomed);
   QTest::keyClick(browser, Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_LT(browser->font().pointSizeF(), zoomed);
+  EXPECT_LT(pageHeight(), zoomed);
+  for (int i = 0; i < 20; ++i) QTest::keyClick(browser, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_LT(pageHeight(), size * 0.7);
+  EXPECT_GT(pageHeight(), 0);
   EXPECT_EQ(window.turns, 0);
 }
 

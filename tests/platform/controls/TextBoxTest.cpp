@@ -1,6 +1,8 @@
 #include "platform/controls/TextBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
@@ -13,7 +15,7 @@ using platform::TextBox;
 
 const QString kPair = QString::fromUtf16(u"\U0001F600");  // one character, two units
 
-TEST(TextBox, CutToLengthNeverSplitsASurrogatePair) {
+TEST(TextBox, CutToLengthCountsASurrogatePairAsOneCharacter) {
   struct Case {
     QString text;
     int limit;
@@ -22,9 +24,10 @@ TEST(TextBox, CutToLengthNeverSplitsASurrogatePair) {
   const Case cases[] = {
       {"abc", 0, "abc"},
       {"abc", 2, "ab"},
-      {"ab" + kPair, 3, "ab"},
-      {"ab" + kPair, 4, "ab" + kPair},
-      {kPair, 1, ""},
+      {"ab" + kPair, 2, "ab"},
+      {"ab" + kPair, 3, "ab" + kPair},
+      {kPair + "ab", 2, kPair + "a"},
+      {kPair, 1, kPair},
       {"中文", 24, "中文"},
   };
   for (const Case& c : cases)
@@ -49,15 +52,67 @@ TEST(TextBox, HoldsAtMostMaxLengthCharactersWhetherSetOrTyped) {
   EXPECT_EQ(box.Text(), "中");
 }
 
-TEST(TextBox, TypingPastTheLimitDropsAHalfPair) {
+// One key press that brings a whole character, as an input method or xdotool sends it.
+void typeCharacter(QWidget* edit, const QString& character) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+  QApplication::sendEvent(edit, &press);
+}
+
+TEST(TextBox, ASurrogatePairIsOneCharacterOfTheLimit) {
   TextBox box;
   box.setMaxLength(3);
   box.widget()->show();
   QTest::keyClicks(box.widget(), "ab");
-  // One key press that brings both units of the pair; only one fits.
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kPair);
-  QApplication::sendEvent(box.widget(), &press);
-  EXPECT_EQ(box.Text(), "ab");
+  typeCharacter(box.widget(), kPair);
+  EXPECT_EQ(box.Text(), "ab" + kPair);
+  QTest::keyClicks(box.widget(), "c");  // full
+  EXPECT_EQ(box.Text(), "ab" + kPair);
+
+  // A one-character box takes a character outside the basic plane whole.
+  TextBox one;
+  one.setMaxLength(1);
+  one.widget()->show();
+  typeCharacter(one.widget(), QString::fromUtf16(u"\U00020000"));
+  EXPECT_EQ(one.Text(), QString::fromUtf16(u"\U00020000"));
+  typeCharacter(one.widget(), QStringLiteral("中"));
+  EXPECT_EQ(one.Text(), QString::fromUtf16(u"\U00020000"));
+}
+
+// A search box holds one line: what is pasted loses its line breaks and tabs before the limit
+// is applied, wherever it lands; text set by the program is kept as it is.
+TEST(TextBox, PastedLineBreaksAndTabsAreLeftOut) {
+  struct Case {
+    QString held;  // the box's text, the cursor at its end
+    int cursor;
+    int limit;
+    QString pasted;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"", 0, 24, "apple\n", "apple"},
+      {"", 0, 24, "apple\r\n", "apple"},
+      {"", 0, 1, "\n中", "中"},
+      {"", 0, 24, "\tice\tcream\r\n", "icecream"},
+      {"ab", 1, 24, "\nx\n", "axb"},
+      {"ab", 1, 3, "xyz\n", "axb"},
+      {"", 0, 1, QString::fromUtf16(u"\n\U0001F600\n"), QString::fromUtf16(u"\U0001F600")},
+  };
+  for (const Case& c : cases) {
+    TextBox box;
+    box.setMaxLength(c.limit);
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    edit->show();
+    box.setText(c.held);
+    edit->setCursorPosition(c.cursor);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), c.expected) << c.pasted.toStdString();
+    // The cursor stands after what was pasted.
+    EXPECT_EQ(edit->cursorPosition(), c.expected.size() - (c.held.size() - c.cursor)) << c.pasted.toStdString();
+  }
+  TextBox set;
+  set.setText("a\tb");
+  EXPECT_EQ(set.Text(), "a\tb");
 }
 
 TEST(TextBox, EnterGoesToItsHandlerAndNoFurther) {
