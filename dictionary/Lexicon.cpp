@@ -1,12 +1,15 @@
 #include "dictionary/Lexicon.h"
 
 #include "common/mdlCommon.h"
+#include "dictionary/LexiconFormat.h"
 #include "dictionary/LexiconLayout.h"
 #include "dictionary/LineFile.h"
 #include "dictionary/RecordFile.h"
 #include "platform/App.h"
 #include "platform/CodePage.h"
 #include "platform/Events.h"
+
+#include <algorithm>
 
 namespace Tavrel::lexicon {
 namespace {
@@ -103,21 +106,17 @@ QString dataFile(const QString& relative) {
 std::optional<CharacterEntry> findCharacter(const QString& path,
                                             const std::function<QString()>& currentText) {
   FollowedText<std::optional<QByteArray>> text(currentText, characterLinePrefix);
-  mdlCommon::FieldList lineFields;
-  mdlCommon::FieldList entryFields;
+  std::optional<CharacterEntry> entry;
   const auto line = findLine(path, [&](QByteArrayView bytes) {
     const auto& prefix = text.key();
     if (!prefix || !bytes.startsWith(*prefix)) return false;
-    const QString decoded = platform::fromAnsi(bytes);
-    mdlCommon::ClearList(lineFields);
-    mdlCommon::ClearList(entryFields);
-    mdlCommon::SplitFields(decoded, lineFields, QLatin1Char(kCharacterSeparator));
-    if (lineFields.size() < 2) return false;
-    mdlCommon::SplitFields(lineFields[1], entryFields, QLatin1Char(kFieldSeparator));
-    return entryFields.size() == kCharacterFieldCount;
+    entry = characterEntry(platform::fromAnsi(bytes), [](const QString& t, QChar separator, QStringList& fields) {
+      mdlCommon::SplitFields(t, fields, separator);
+    });
+    return entry.has_value();
   });
   if (!line) return std::nullopt;
-  return CharacterEntry{lineFields[0], entryFields};
+  return entry;
 }
 
 std::optional<QString> findExplanation(const QString& path,
@@ -136,7 +135,7 @@ std::optional<WordEntry> findWord(const QString& path, const QString& word) {
   const auto record = findRecord(path, WordRecord::kSize, [&](const char* r) {
     if (encoded && !withoutLeadingSpaces(fieldBytes(r, WordRecord::Word)).startsWith(*encoded))
       return false;
-    return mdlCommon::TrimSpaces(fieldValue(r, WordRecord::Word)) == word;
+    return trimmedWord(fieldValue(r, WordRecord::Word)) == word;
   });
   if (!record) return std::nullopt;
   const char* r = record->constData();
@@ -145,14 +144,14 @@ std::optional<WordEntry> findWord(const QString& path, const QString& word) {
 }
 
 std::optional<EnglishEntry> findEnglish(const QString& path, const QString& word) {
-  const QString upperWord = word.toUpper();
+  const QString key = englishKey(word);
   // For a word of ASCII only, the bytes can be compared with the case of ASCII letters ignored:
   // no other character of the code page has an ASCII letter as its upper case.
   const auto encoded = isAscii(word) ? exactEncoding(word) : std::nullopt;
   const auto record = findRecord(path, EnglishRecord::kSize, [&](const char* r) {
     if (encoded && !startsWithIgnoringAsciiCase(withoutLeadingSpaces(fieldBytes(r, EnglishRecord::Word)), *encoded))
       return false;
-    return mdlCommon::TrimSpaces(fieldValue(r, EnglishRecord::Word)).toUpper() == upperWord;
+    return englishKey(trimmedWord(fieldValue(r, EnglishRecord::Word))) == key;
   });
   if (!record) return std::nullopt;
   const char* r = record->constData();
@@ -163,6 +162,46 @@ std::optional<EnglishEntry> findEnglish(const QString& path, const QString& word
 QString findRendering(const QString& path, const QString& word) {
   const QString value = mdlCommon::ReadIniValue(QString::fromLatin1(kDictionarySection), word, {}, path);
   return mdlCommon::FillPlaceholders(value, {QString(QLatin1Char(kDictionaryLineBreak)), QStringLiteral("\r\n")});
+}
+
+WordFrequency::WordFrequency(const QString& path) : file_(path) {
+  const QByteArrayView bytes = file_.bytes();
+  if (bytes.size() >= qsizetype(UINT32_MAX)) return;
+  file_.prepare(0, bytes.size());
+  for (qsizetype at = 0; at < bytes.size();) {
+    lines_.push_back(std::uint32_t(at));
+    const qsizetype end = bytes.indexOf('\n', at);
+    at = end < 0 ? bytes.size() : end + 1;
+  }
+}
+
+QByteArrayView WordFrequency::wordAt(std::size_t line) const {
+  const QByteArrayView bytes = file_.bytes().sliced(lines_[line]);
+  const qsizetype tab = bytes.indexOf('\t');
+  return tab < 0 ? QByteArrayView() : bytes.first(tab);
+}
+
+std::int64_t WordFrequency::weightOf(QByteArrayView word) const {
+  if (word.isEmpty()) return 0;
+  std::size_t low = 0, high = lines_.size();  // the first line whose word is not below `word`
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (wordAt(middle).compare(word) < 0) low = middle + 1;
+    else high = middle;
+  }
+  if (low == lines_.size() || wordAt(low) != word) return 0;
+  QByteArrayView rest = file_.bytes().sliced(lines_[low] + word.size() + 1);
+  rest = rest.first(std::min<qsizetype>(rest.size(), 20));
+  std::int64_t weight = 0;
+  for (char c : rest) {
+    if (c < '0' || c > '9') break;
+    weight = weight * 10 + (c - '0');
+  }
+  return weight;
+}
+
+std::int64_t WordFrequency::weightOf(const QString& word) const {
+  return isEmpty() ? 0 : weightOf(QByteArrayView(platform::toAnsi(word)));
 }
 
 }  // namespace Tavrel::lexicon

@@ -3,22 +3,22 @@
 // file, reads it from the start, stops at the first entry that passes, yields to the event loop
 // after every entry that does not, and closes the file; a file that cannot be opened reads as
 // empty. Nothing of a file is kept after the call.
+#include "dictionary/LexiconFormat.h"
+
 #include <QString>
 #include <QStringList>
 
+#include "platform/MappedFile.h"
+
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Tavrel::lexicon {
 
 // The full path of a data file ("Data\Base1.lxd") beside the program.
 QString dataFile(const QString& relative);
-
-// A line of "Base1.lxd": the character before "=" and the five fields after it.
-struct CharacterEntry {
-  QString character;
-  QStringList fields;  // total strokes, radical strokes, radical, Wubi code, pinyin
-};
 
 // The first line that begins with the box's text and "=" and splits into five fields. The text is
 // read again for every line (the box stays editable while the scan runs); while it is not exactly
@@ -57,5 +57,25 @@ std::optional<EnglishEntry> findEnglish(const QString& path, const QString& word
 // The English rendering of a Chinese word from "Base4.lxd" (section "Dictionary", the word as
 // key), with every "|" turned into CR LF; empty when the word has none.
 QString findRendering(const QString& path, const QString& word);
+
+// How often words are used, from "Data\\Frequency.lxd": lines "<word>\t<weight>" in the code page,
+// sorted by the bytes of the word, English words in lower case; a weight grows with the word's use
+// in a large body of text. The file is looked up in place through a table of where its lines
+// begin; a file that is missing or cannot be read knows no word.
+class WordFrequency {
+ public:
+  explicit WordFrequency(const QString& path);
+
+  // The word's weight; 0 when the file does not list it.
+  std::int64_t weightOf(QByteArrayView codePageWord) const;
+  std::int64_t weightOf(const QString& word) const;
+  bool isEmpty() const { return lines_.empty(); }
+
+ private:
+  QByteArrayView wordAt(std::size_t line) const;
+
+  platform::MappedFile file_;
+  std::vector<std::uint32_t> lines_;  // where each line begins
+};
 
 }  // namespace Tavrel::lexicon

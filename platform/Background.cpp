@@ -4,19 +4,28 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
+
+// The worker's niceness: a fraction of the processor while the window or anything else at normal
+// priority wants it, all of it when nothing does.
+constexpr int kWorkerNiceness = 10;
 
 void onUserInterfaceThread(std::function<void()> call) {
   if (auto* app = QCoreApplication::instance()) QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
 }
 
-// Waits for the first paint of a window, then queues its work and goes.
+// Linux gives each thread a niceness of its own.
+void lowerThisThreadsPriority() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNiceness); }
+
+// Waits for the first paint of a window, then for the events queued by then, then calls and goes.
 class FirstPaintWatch : public QObject {
  public:
   FirstPaintWatch(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
@@ -27,7 +36,8 @@ class FirstPaintWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && then_) {
       watched->removeEventFilter(this);
-      onUserInterfaceThread(std::move(then_));
+      // A zero timer fires once the paint has been flushed and the events before it handled.
+      QTimer::singleShot(0, QCoreApplication::instance(), std::move(then_));
       then_ = nullptr;
       deleteLater();
     }
@@ -40,17 +50,33 @@ class FirstPaintWatch : public QObject {
 
 }  // namespace
 
-void runInBackground(std::function<void()> work, std::function<void()> done) {
-  QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)]() mutable {
-    work();
+BackgroundTask::~BackgroundTask() { cancel(); }
+
+void BackgroundTask::cancel() {
+  alive_.reset();
+  if (!thread_.joinable()) return;
+  thread_.request_stop();
+  thread_.join();
+}
+
+void BackgroundTask::start(std::function<void(std::stop_token)> work, std::function<void()> done) {
+  cancel();
+  alive_ = std::make_shared<int>();
+  thread_ = std::jthread([work = std::move(work), done = std::move(done),
+                          alive = std::weak_ptr<int>(alive_)](std::stop_token stop) mutable {
+    lowerThisThreadsPriority();
+    work(stop);
     // Work of this kind builds large passing structures; what it freed goes back to the system
     // rather than staying with the worker's heap.
     ::malloc_trim(0);
-    onUserInterfaceThread(std::move(done));
+    if (stop.stop_requested()) return;
+    onUserInterfaceThread([alive = std::move(alive), done = std::move(done)] {
+      if (alive.lock()) done();
+    });
   });
 }
 
-void afterFirstPaint(Form& window, std::function<void()> then) {
+void whenShownAndIdle(Form& window, std::function<void()> then) {
   QWidget* widget = window.widget();
   if (!widget) return;
   new FirstPaintWatch(widget, std::move(then));

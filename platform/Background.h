@@ -1,18 +1,43 @@
 #pragma once
-// Work that the user-interface thread hands off: run on a worker thread, its outcome handed back
-// on the user-interface thread; and work that waits until a window has first been painted.
+// Work that the user-interface thread hands off, and work that waits until a window has shown.
+//
+// A BackgroundTask runs one piece of work on a worker thread of its own, at a lowered priority so
+// that it never competes with the window for the processor, and hands its outcome back on the
+// user-interface thread. It belongs to its owner: the work gets a stop token, cancelling asks it
+// to stop and waits for it, and when the task goes (with its owner) it cancels the work, so the
+// outcome is delivered only while the owner lives and nothing runs on after it.
 #include <functional>
+#include <memory>
+#include <stop_token>
+#include <thread>
 
 namespace platform {
 
 class Form;
 
-// Runs `work` on a worker thread, then `done` on the user-interface thread. `work` must not touch
-// windows or controls; `done` may.
-void runInBackground(std::function<void()> work, std::function<void()> done);
+class BackgroundTask {
+ public:
+  BackgroundTask() = default;
+  ~BackgroundTask();
+  BackgroundTask(const BackgroundTask&) = delete;
+  BackgroundTask& operator=(const BackgroundTask&) = delete;
 
-// Runs `then` on the user-interface thread after the next paint of `window`; called before the
-// window is first shown, that is its first paint.
-void afterFirstPaint(Form& window, std::function<void()> then);
+  // Runs `work` on the worker thread, then `done` on the user-interface thread unless the work
+  // was asked to stop. `work` must not touch windows or controls, and should return soon once its
+  // token asks it to stop; `done` may touch anything. Work still running is cancelled first.
+  void start(std::function<void(std::stop_token)> work, std::function<void()> done);
+
+  // Asks the work to stop and waits until it has; its `done` is then never called.
+  void cancel();
+
+ private:
+  std::jthread thread_;
+  // Held by the task alone: a `done` queued for the user-interface thread runs only while it lives.
+  std::shared_ptr<int> alive_;
+};
+
+// Runs `then` on the user-interface thread once `window` has been painted for the first time and
+// the events queued by then have been handled; call before the window is first shown.
+void whenShownAndIdle(Form& window, std::function<void()> then);
 
 }  // namespace platform

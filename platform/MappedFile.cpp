@@ -34,21 +34,46 @@ std::uintptr_t pageSize() {
 
 struct sigaction previousBusAction;
 
+// Hands a bus error that is not ours to the handling it had before this handler came. A handler
+// function is called as it is; the default action is restored for this one fault (the process
+// ends, as it would have without us); an ignored bus error raised by a read would fault forever,
+// so it too takes the default action. Restoring the default uses sigaction(), which is
+// async-signal-safe; calling the previous handler from inside ours is the compromise every
+// chained handler makes: it runs with our signal mask, on our stack.
+void passOn(int signal, siginfo_t* info, void* context) {
+  const struct sigaction& previous = previousBusAction;
+  if (previous.sa_flags & SA_SIGINFO) {
+    if (previous.sa_sigaction) {
+      previous.sa_sigaction(signal, info, context);
+      return;
+    }
+  } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+    previous.sa_handler(signal);
+    return;
+  }
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  ::sigaction(signal, &byDefault, nullptr);
+  if (info->si_code <= 0) ::raise(signal);  // sent, not raised by a read: send it again
+}
+
 // Reading a mapped page that lies beyond the end of a file that shrank raises a bus error. Inside
 // one of our mappings, the pages from the faulting one to the mapping's end are replaced by zero
-// pages and the read is retried. Any other bus error gets the handling it had before.
-void onBusError(int signal, siginfo_t* info, void*) {
+// pages and the read is retried. Any other bus error is passed on; this handler stays in place.
+void onBusError(int signal, siginfo_t* info, void* context) {
   const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
-  for (const LiveRange& range : liveRanges) {
-    const std::uintptr_t begin = range.begin.load(), end = range.end.load();
-    if (begin == 0 || at < begin || at >= end) continue;
-    const std::uintptr_t page = at & ~(pageSize() - 1);
-    if (::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
-               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
-      return;
+  if (info->si_code > 0) {
+    for (const LiveRange& range : liveRanges) {
+      const std::uintptr_t begin = range.begin.load(), end = range.end.load();
+      if (begin == 0 || at < begin || at >= end) continue;
+      const std::uintptr_t page = at & ~(pageSize() - 1);
+      if (::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+        return;
+    }
   }
-  ::sigaction(SIGBUS, &previousBusAction, nullptr);
-  if (info->si_code <= 0) ::raise(signal);  // sent, not raised by a read: send it again
+  passOn(signal, info, context);
 }
 
 void installBusErrorHandler() {

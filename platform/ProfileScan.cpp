@@ -222,4 +222,32 @@ std::optional<QByteArrayView> findProfileValue(QByteArrayView text, QByteArrayVi
   return std::nullopt;
 }
 
+void forEachProfileEntry(QByteArrayView text, QByteArrayView section,
+                         const std::function<void(QByteArrayView, QByteArrayView, qsizetype)>& visit) {
+  const auto body = sectionBody(text, trimmed(section));
+  if (!body) return;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const char* sectionEnd = nextHeader(begin, *body, end);
+  for (const char* line = *body; line < sectionEnd;) {
+    const char* lineEnd = endOfLine(line, sectionEnd);
+    const QByteArrayView whole(line, lineEnd);
+    const qsizetype equals = whole.indexOf('=');
+    if (equals >= 0) {
+      const QByteArrayView key = trimmed(whole.first(equals));
+      if (canBeKey(key)) visit(key, unquoted(trimmed(whole.sliced(equals + 1))), line - begin);
+    }
+    line = lineEnd < sectionEnd ? lineEnd + 1 : sectionEnd;
+  }
+}
+
+QByteArray foldedProfileName(QByteArrayView name) {
+  QByteArray folded(name.data(), name.size());
+  for (qsizetype i = 0; i < folded.size(); ++i) {
+    if (beginsPair(name, i)) ++i;
+    else folded[i] = asciiLower(folded[i]);
+  }
+  return folded;
+}
+
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 // Finding one key's value in the text of an INI file, touching each byte of the text about once.
+#include <QByteArray>
 #include <QByteArrayView>
+
+#include <functional>
 
 #include <optional>
 
@@ -20,5 +23,16 @@ namespace platform {
 // place it occurs: the key must begin a line of the section and be followed by "=".
 std::optional<QByteArrayView> findProfileValue(QByteArrayView text, QByteArrayView section,
                                                QByteArrayView key);
+
+// Calls `visit(key, value, at)` for each line of the first section named `section` that sets a key,
+// by the same rules: the key and value without their blanks, the value without one pair of
+// matching quotes, `at` where the line begins in `text`. A key set again is visited again; the
+// first of them is the one findProfileValue gives.
+void forEachProfileEntry(QByteArrayView text, QByteArrayView section,
+                         const std::function<void(QByteArrayView, QByteArrayView, qsizetype)>& visit);
+
+// A name in the form under which names match: ASCII letters outside double-byte characters in
+// lower case.
+QByteArray foldedProfileName(QByteArrayView name);
 
 }  // namespace platform

@@ -3,9 +3,14 @@
 // how much memory they keep, and how long the list takes after each keystroke of typed sessions
 // (as the window asks for it: the files' stamps checked, the index searched, the rows read) next
 // to one `grep -c -F` of the typed text over the word file (what a search without an index would
-// at least cost). Prints medians of several runs, the ratios and the load average.
-// Goals: build under 2 s, at most 30 MB kept, a list within 20 ms of a keystroke (median).
+// at least cost); the peak of anonymous memory while the indexes are built as the program builds
+// them, against the process before; and where the everyday words of the tests' table come.
+// Prints medians of several runs, the ratios and the load average.
+// Goals: build under 2 s, at most 30 MB kept, at most 40 MB more anonymous memory at the build's
+// peak, a list within 20 ms of a keystroke (median), the everyday words first in 95 % of cases
+// and within the first three in all.
 #include "BenchFigures.h"
+#include "EverydayWords.h"
 #include "dictionary/suggest/Suggestions.h"
 #include "platform/Background.h"
 
@@ -15,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
@@ -65,21 +71,29 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SUITE_RUNTIME_DIR "/Data");
   const LexiconPaths paths{folder + "/Base1.lxd", folder + "/Base2.lxd", folder + "/Base3.lxd", folder + "/Base4.lxd",
-                           folder + "/Base5.lxd"};
+                           folder + "/Base5.lxd", folder + "/Frequency.lxd"};
   if (!QFile::exists(paths.words)) {
     std::printf("no lexicons in %s: run `make data` first\n", qPrintable(folder));
     return 1;
   }
   const double loadBefore = loadAverage();
 
-  // Memory: the first build as the program makes it, on a worker thread, kept.
+  // Memory: the first build as the program makes it, on its worker thread, kept; the process's
+  // anonymous memory read every millisecond meanwhile.
   std::vector<double> builds, reads;
   std::unique_ptr<PageIndexes> indexes;
   const long before = bench::statusKb("VmRSS:");
+  const long anonymousBefore = bench::statusKb("RssAnon:");
+  long anonymousPeak = anonymousBefore;
   {
-    QEventLoop wait;
-    platform::runInBackground([&] { indexes = buildPageIndexes(paths); }, [&] { wait.quit(); });
-    wait.exec();
+    platform::BackgroundTask build;
+    bool done = false;
+    build.start([&](std::stop_token stop) { indexes = buildPageIndexes(paths, stop); }, [&] { done = true; });
+    while (!done) {
+      anonymousPeak = std::max(anonymousPeak, bench::statusKb("RssAnon:"));
+      QCoreApplication::processEvents();
+      QThread::usleep(1000);
+    }
   }
   const long after = bench::statusKb("VmRSS:");
   // Build: median of several runs, against reading the five files whole.
@@ -101,6 +115,8 @@ int main(int argc, char** argv) {
               indexes->words.size(), indexes->english.size(), indexes->chineseEnglish.size());
   std::printf("memory kept: %.1f MB by count, resident +%.1f MB; goal <= 30 MB\n", indexes->memoryBytes() / 1048576.0,
               (after - before) / 1024.0);
+  std::printf("peak anonymous memory while building: +%.1f MB (%.1f MB before, %.1f MB at the peak); goal <= 40 MB\n",
+              (anonymousPeak - anonymousBefore) / 1024.0, anonymousBefore / 1024.0, anonymousPeak / 1024.0);
 
   // Typed sessions: the list after every keystroke, from indexes built as the window builds them.
   Suggestions suggestions(paths);
@@ -138,6 +154,12 @@ int main(int argc, char** argv) {
               "%.1f ms, ratio %.3f); goal <= 20 ms\n",
               median(keystrokes), *std::max_element(keystrokes.begin(), keystrokes.end()), keystrokes.size(),
               median(greps), median(keystrokes) / std::max(median(greps), 0.001));
+  const auto table = suite::test::everydayWords(QStringLiteral(SUITE_SOURCE_DIR "/tests/dictionary/data/everyday-words.tsv"));
+  const suite::test::EverydayFigure figure = suite::test::rankEverydayWords(suggestions, table);
+  std::printf("everyday words: %d of %d first (%.1f %%), %d within the first three (%.1f %%)%s; goal >= 95 %%, 100 %%\n",
+              figure.first, figure.words, figure.firstShare(), figure.inFirstThree, figure.firstThreeShare(),
+              paths.frequency.isEmpty() || !QFile::exists(paths.frequency) ? " WITHOUT Frequency.lxd" : "");
+  for (const QString& miss : figure.misses) std::printf("  not first: %s\n", qPrintable(miss));
   std::printf("load average %.2f before, %.2f after\n", loadBefore, loadAverage());
   return 0;
 }

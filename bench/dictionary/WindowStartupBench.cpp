@@ -8,7 +8,9 @@
 //     it has anything to show;
 //   - the four look-ups inside the running dictionary (character, word, English, Chinese-English),
 //     each from the click on its search button to its row or page being drawn;
-//   - resident memory once shown, for the dictionary after its four look-ups.
+//   - resident memory once shown, for the dictionary after its four look-ups;
+//   - the dictionary's anonymous memory at its first paint and its peak in the seconds after, while
+//     it builds its suggestion index (the peak less the first figure: goal at most 40 MB).
 // Every program it starts dies with it, even when the benchmark is killed.
 //   bench_window_startup [runs [folder]]  (the runtime folder with its data: by default the build's,
 //                                          after `make data`)
@@ -214,10 +216,15 @@ struct Screen {
 constexpr int kLookUps = 4;
 constexpr const char* kLookUpNames[kLookUps] = {"character", "word", "English", "Chinese-English"};
 
+// How long the anonymous memory is watched after the first paint: the index is built meanwhile.
+constexpr int kIndexWatchMs = 6000;
+
 struct Run {
   double shownMs = -1;
   double paintedMs = -1;
   long rssKiB = -1;
+  long anonymousAtPaintKiB = -1;
+  long anonymousPeakKiB = -1;
   double lookUpMs[kLookUps] = {-1, -1, -1, -1};
 };
 
@@ -268,6 +275,18 @@ void runFourLookUps(Screen& screen, xcb_window_t window, Run& run) {
   }
 }
 
+// The process's anonymous memory right after its first paint, and its peak over the next seconds,
+// read every two milliseconds.
+void watchAnonymousMemory(const QString& pid, Run& run) {
+  run.anonymousAtPaintKiB = run.anonymousPeakKiB = bench::statusKb("RssAnon:", pid);
+  QElapsedTimer watch;
+  watch.start();
+  while (watch.elapsed() < kIndexWatchMs) {
+    run.anonymousPeakKiB = std::max(run.anonymousPeakKiB, bench::statusKb("RssAnon:", pid));
+    QThread::usleep(2000);
+  }
+}
+
 Run measure(Screen& screen, const QString& program, const QStringList& args, const QString& runtimeDir,
             bool lookUps) {
   Run run;
@@ -284,6 +303,7 @@ Run measure(Screen& screen, const QString& program, const QStringList& args, con
     const QByteArray black(kWidth * kHeight * 4, '\0');
     if (screen.waitForChange(window, QRect(0, 0, kWidth, kHeight), black, 30000))
       run.paintedMs = timer.nsecsElapsed() / 1e6;
+    if (lookUps) watchAnonymousMemory(QString::number(process.processId()), run);
     screen.waitForStill(window, QRect(0, 0, kWidth, kHeight), 300);
     if (lookUps) runFourLookUps(screen, window, run);
     run.rssKiB = bench::statusKb("VmRSS:", QString::number(process.processId()));
@@ -333,7 +353,7 @@ int main(int argc, char** argv) {
   const double loadBefore = loadAverage();
 
   std::vector<double> tavrelPaint, barePaint, textPaint, tavrelShown, bareShown, textShown;
-  std::vector<double> tavrelRss, bareRss, textRss;
+  std::vector<double> tavrelRss, bareRss, textRss, anonymousAtPaint, anonymousExtra;
   std::vector<double> lookUps[kLookUps];
   for (int i = 0; i < runs; ++i) {
     const Run t = measure(screen, tavrel, {}, runtimeDir.path(), true);
@@ -346,6 +366,8 @@ int main(int argc, char** argv) {
     barePaint.push_back(b.paintedMs);
     textPaint.push_back(x.paintedMs);
     tavrelRss.push_back(t.rssKiB);
+    anonymousAtPaint.push_back(t.anonymousAtPaintKiB);
+    anonymousExtra.push_back(t.anonymousPeakKiB - t.anonymousAtPaintKiB);
     bareRss.push_back(b.rssKiB);
     textRss.push_back(x.rssKiB);
     for (int k = 0; k < kLookUps; ++k) lookUps[k].push_back(t.lookUpMs[k]);
@@ -364,6 +386,8 @@ int main(int argc, char** argv) {
   std::printf("memory        Tavrel %7.0f KiB bare %7.0f KiB ratio %.2f   bare with Chinese %7.0f KiB ratio %.2f"
               "  (Tavrel after its four look-ups)\n",
               tr, br, tr / br, xr, tr / xr);
+  std::printf("anonymous     Tavrel %7.1f MB at first paint, peak within %d s of it +%.1f MB (index build; goal <= 40 MB)\n",
+              median(anonymousAtPaint) / 1024.0, kIndexWatchMs / 1000, median(anonymousExtra) / 1024.0);
   bool allShown = true;
   for (int k = 0; k < kLookUps; ++k) {
     const double ms = median(lookUps[k]);

@@ -2,7 +2,9 @@
 
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace Tavrel::suggest {
 namespace {
@@ -18,6 +20,25 @@ constexpr unsigned char kLowestTrail = 0xA1;
 constexpr int kPerDoubling = 8;
 constexpr int kPerLevel = 8;
 constexpr int kPenalty = 16;
+
+// A word the frequency list knows comes before every word it does not know; among the known ones
+// each doubling of the weight counts this much, and the traits above a quarter of their score.
+constexpr int kListed = 1 << 12;
+constexpr double kPerWeightDoubling = 16;
+constexpr int kTraitsShare = 4;
+
+int listedScore(std::int64_t weight) {
+  return weight > 0 ? kListed + int(std::log2(double(weight)) * kPerWeightDoubling) : 0;
+}
+
+// The parts of a word packed as a number: up to four UTF-16 units, the first in the highest bits.
+// No lexicon word holds a zero unit, so the padding tells parts of different lengths apart.
+std::uint64_t packed(QStringView part) {
+  std::uint64_t value = 0;
+  for (qsizetype i = 0; i < ContainingWords::kLongest; ++i)
+    value = value << 16 | (i < part.size() ? part[i].unicode() : 0);
+  return value;
+}
 
 }  // namespace
 
@@ -49,23 +70,32 @@ CharacterLevel CharacterLevels::ofWord(QStringView word) {
   return lowest;
 }
 
-ContainingWords::ContainingWords(const QStringList& words, qsizetype longest) : words_(words), longest_(longest) {
-  counts_.reserve(words.size() * 6);
+ContainingWords::ContainingWords(std::size_t expectedWords) { parts_.reserve(expectedWords * 9); }
+
+void ContainingWords::add(QStringView word) {
   // A word that holds a part twice (一 in 一心一意) counts twice; rare enough not to matter.
-  for (const QString& word : words_)
-    for (qsizetype from = 0; from < word.size(); ++from)
-      for (qsizetype length = 1; length <= longest && from + length <= word.size(); ++length)
-        if (length < word.size()) ++counts_[QStringView(word).sliced(from, length)];
+  for (qsizetype from = 0; from < word.size(); ++from)
+    for (qsizetype length = 1; length <= kLongest && from + length <= word.size(); ++length)
+      if (length < word.size()) parts_.push_back(packed(word.sliced(from, length)));
 }
 
-int ContainingWords::count(QStringView text) const { return text.size() > longest_ ? 0 : counts_.value(text); }
+void ContainingWords::finish() {
+  std::sort(parts_.begin(), parts_.end());
+  parts_.shrink_to_fit();
+}
 
-int wordCommonness(const WordTraits& traits) {
+int ContainingWords::count(QStringView text) const {
+  if (text.isEmpty() || text.size() > kLongest) return 0;
+  const auto [first, last] = std::equal_range(parts_.begin(), parts_.end(), packed(text));
+  return int(last - first);
+}
+
+int wordCommonness(const WordTraits& traits, std::int64_t weight) {
   const int doublings = std::bit_width(unsigned(std::max(traits.containing, 0)));
   int score = doublings * kPerDoubling + int(traits.level) * kPerLevel;
   if (traits.properNoun) score -= kPenalty;
   if (traits.referral) score -= kPenalty;
-  return score;
+  return listedScore(weight) + score / kTraitsShare;
 }
 
 bool isReferral(QStringView explanation) {
@@ -109,6 +139,21 @@ int senseCount(QByteArrayView text) {
   return senses;
 }
 
-int englishCommonness(int senses, int forms) { return senses + 2 * forms; }
+int englishCommonness(int senses, int forms, std::int64_t weight) {
+  return listedScore(weight) + (senses + 2 * forms) / kTraitsShare;
+}
+
+bool isExplicit(QByteArrayView explanation) {
+  // The labels and words with which CC-CEDICT says an entry is vulgar or about sex.
+  static constexpr QByteArrayView kMarks[] = {
+      "vulgar", "sex toy", "sexual intercourse", "to have sex", "masturbat", "penis", "vagina", "vulva",
+      "porn", "orgasm", "fuck", "genitals", "ejaculat", "prostitut", "brothel", "dildo", "clitoris",
+      "testicle", "erection", "sexual act", "sex act", "whore"};
+  const qsizetype end = explanation.indexOf('\0');
+  if (end >= 0) explanation.truncate(end);
+  for (QByteArrayView mark : kMarks)
+    if (explanation.contains(mark)) return true;
+  return false;
+}
 
 }  // namespace Tavrel::suggest

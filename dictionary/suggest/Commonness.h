@@ -9,6 +9,8 @@
 //   is a proper noun (its pinyin begins with a capital) or when it only points at another entry;
 // - an English word by how many senses its translations give and how many inflected forms point
 //   to it.
+// Where a frequency list is at hand ("Data\\Frequency.lxd"), a word's weight in it decides first
+// and the traits above only tell apart words of about the same weight.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -36,18 +38,24 @@ class CharacterLevels {
   std::vector<std::uint8_t> levels_;  // by UTF-16 unit
 };
 
-// How many words of a list contain a given text.
+// How many words of a list contain a given text, for texts of up to four characters. Each part
+// of every word is kept packed in one number, so the count of millions of parts fits in a few
+// megabytes.
 class ContainingWords {
  public:
-  // Only texts of up to `longest` characters are counted; longer ones are contained in none.
-  explicit ContainingWords(const QStringList& words, qsizetype longest = 4);
-  // The number of words of the list, other than `text` itself, that contain it.
+  static constexpr qsizetype kLongest = 4;
+
+  // Room for the parts of about this many words, so that the list does not grow by copying.
+  explicit ContainingWords(std::size_t expectedWords = 0);
+  // Counts the parts of a word (the word itself is not one of its parts).
+  void add(QStringView word);
+  // Readies the counts; call once after the last add.
+  void finish();
+  // The number of words added, other than `text` itself, that contain it.
   int count(QStringView text) const;
 
  private:
-  const QStringList& words_;
-  qsizetype longest_;
-  QHash<QStringView, int> counts_;
+  std::vector<std::uint64_t> parts_;  // sorted once finished
 };
 
 // What a word's entry says that bears on how common it is.
@@ -58,8 +66,9 @@ struct WordTraits {
   bool referral = false;    // its explanation only points at another entry (a variant, a surname)
 };
 
-// Higher for more common words and characters.
-int wordCommonness(const WordTraits& traits);
+// Higher for more common words: by the weight in the frequency list (0 when it does not list the
+// word, or there is none), then by the traits.
+int wordCommonness(const WordTraits& traits, std::int64_t weight = 0);
 
 // Whether an explanation only points at another entry ("variant of", "surname", "see").
 bool isReferral(QStringView explanation);
@@ -67,6 +76,10 @@ bool isReferral(QStringView explanation);
 // English: the number of senses in a translation in the code page ("n. 去, 走\v. 通过" gives
 // three), counted on its bytes up to the first zero byte.
 int senseCount(QByteArrayView codePageText);
-int englishCommonness(int senses, int forms);
+int englishCommonness(int senses, int forms, std::int64_t weight = 0);
+
+// Whether an explanation in English (in the code page: its ASCII bytes are themselves) marks the
+// entry as vulgar or sexual. Such entries are offered only when typed in full.
+bool isExplicit(QByteArrayView explanation);
 
 }  // namespace Tavrel::suggest

@@ -2,17 +2,19 @@
 
 #include "common/mdlCommon.h"
 #include "dictionary/Lexicon.h"
+#include "dictionary/LexiconFormat.h"
 #include "dictionary/LexiconLayout.h"
 #include "dictionary/RecordFile.h"
 #include "dictionary/suggest/Commonness.h"
 #include "platform/CodePage.h"
 #include "platform/MappedFile.h"
+#include "platform/ProfileScan.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
-#include <future>
+#include <unordered_set>
 
 namespace Tavrel::suggest {
 namespace {
@@ -96,118 +98,99 @@ bool beginsWithCapital(QStringView reading) {
   return !text.isEmpty() && text.front().isUpper();
 }
 
-// Calls `visit` with each line of the text and its place in it; a line ends at LF, a CR before
-// it is not part of it.
+// Whether the worker building the indexes has been asked to stop; checked once per entry.
+using Stop = std::stop_token;
+
+// The records of a file, one by one, each with its number; stops early when asked to.
 template <typename Visit>
-void forEachLineAt(QByteArrayView text, Visit&& visit) {
-  qsizetype start = 0;
-  while (start < text.size()) {
-    qsizetype end = text.indexOf('\n', start);
-    if (end < 0) end = text.size();
-    QByteArrayView line = text.sliced(start, end - start);
-    if (line.endsWith('\r')) line.chop(1);
-    visit(line, std::uint32_t(start));
-    start = end + 1;
-  }
-}
-
-// The fields of a "Base1.lxd" line after the character and "=", split as the look-up splits
-// them: five, or fewer or more when the line does not give five.
-QStringList characterFields(QByteArrayView line, qsizetype equals) {
-  QByteArrayView fieldPart = line.sliced(equals + 1);
-  if (const qsizetype next = fieldPart.indexOf(kCharacterSeparator); next >= 0) fieldPart = fieldPart.first(next);
-  return mdlCommon::FieldsOf(platform::fromAnsi(fieldPart), QLatin1Char(kFieldSeparator));
-}
-
-// A word of "Base2.lxd" as the index needs it.
-struct WordRow {
-  std::uint32_t record;
-  QString pinyin;
-  bool referral;
-};
-
-// "Base2.lxd": the first record of each word, as the look-up finds it; the words in `words`.
-std::vector<WordRow> readWords(const QString& path, QStringList& words) {
-  std::vector<WordRow> rows;
-  QSet<QString> seen;
-  seen.reserve(1 << 17);
-  RecordReader reader(path, WordRecord::kSize);
+void forEachRecord(const QString& path, int recordSize, const Stop& stop, Visit&& visit) {
+  RecordReader reader(path, recordSize);
   for (std::uint32_t record = 0; const char* bytes = reader.next(); ++record) {
-    QString word = fieldValue(bytes, WordRecord::Word).trimmed();
-    if (word.isEmpty() || seen.contains(word)) continue;
-    seen.insert(word);
-    words << std::move(word);
-    rows.push_back({record, fieldValue(bytes, WordRecord::Pinyin).trimmed(),
-                    isReferral(asciiBeginning(bytes, WordRecord::Explanation))});
+    if (stop.stop_requested()) return;
+    visit(bytes, record);
   }
-  return rows;
 }
 
-void indexWords(const std::vector<WordRow>& rows, const QStringList& words, const ContainingWords& containing,
-                CharacterLevels& levels, SuggestionIndex& index) {
-  for (qsizetype i = 0; i < words.size(); ++i) {
-    const WordRow& row = rows[std::size_t(i)];
-    IndexEntry entry;
-    entry.key = words[i];
-    entry.readings = readingsOf(row.pinyin, false);
-    entry.commonness =
-        wordCommonness({containing.count(words[i]), levels.ofWord(words[i]), beginsWithCapital(row.pinyin), row.referral});
-    entry.where = row.record;
-    index.add(entry);
-  }
-  index.finish();
+// A 64-bit fingerprint of a text, so that "seen before" needs no copy of the text.
+std::size_t fingerprint(QStringView text) { return qHash(text, std::size_t(0x5EED)); }
+std::size_t fingerprint(QByteArrayView bytes) { return qHash(bytes, std::size_t(0x5EED)); }
+
+// How many entries a record file holds at most.
+std::size_t recordCount(const QString& path, int recordSize) {
+  return std::size_t(platform::MappedFile(path).bytes().size() / recordSize);
 }
 
-// "Base1.lxd": every character's first line that splits into five fields, as the look-up reads
-// it. Characters come first by their level, then by having an explanation in "Base5.lxd", then by
-// how many words use them.
-void indexCharacters(const QString& path, const QSet<std::int32_t>& explained, const ContainingWords& containing,
-                     SuggestionIndex& index) {
-  constexpr int kPerLevel = 1 << 24;
-  constexpr int kExplained = 1 << 20;
-  QSet<QString> seen;
-  const platform::MappedFile file(path);
-  forEachLineAt(file.bytes(), [&](QByteArrayView line, std::uint32_t at) {
-    const qsizetype equals = line.indexOf(kCharacterSeparator);
-    if (equals != 1 && equals != 2) return;
-    const QString character = platform::fromAnsi(line.first(equals));
-    if (character.size() != 1 || seen.contains(character)) return;
-    const QStringList fields = characterFields(line, equals);
-    if (fields.size() != kCharacterFieldCount) return;
-    seen.insert(character);
-    const auto lead = static_cast<unsigned char>(line[0]);
-    const std::int32_t code = CharCodeOf(lead, int(equals), equals == 2 ? static_cast<unsigned char>(line[1]) : 0);
+// "Base2.lxd": the parts of every word, for ranking words and characters by the words that
+// contain them.
+void countWordParts(const QString& path, const Stop& stop, ContainingWords& containing) {
+  std::unordered_set<std::size_t> seen;
+  forEachRecord(path, WordRecord::kSize, stop, [&](const char* bytes, std::uint32_t) {
+    const QString word = trimmedWord(fieldValue(bytes, WordRecord::Word));
+    if (!word.isEmpty() && seen.insert(fingerprint(word)).second) containing.add(word);
+  });
+  containing.finish();
+}
+
+// "Base2.lxd": the first record of each word, as the look-up finds it.
+void indexWords(const QString& path, const Stop& stop, const ContainingWords& containing, CharacterLevels& levels,
+                const WordFrequency& frequency, SuggestionIndex& index) {
+  std::unordered_set<std::size_t> seen;
+  index.reserve(recordCount(path, WordRecord::kSize));
+  forEachRecord(path, WordRecord::kSize, stop, [&](const char* bytes, std::uint32_t record) {
+    const QString word = trimmedWord(fieldValue(bytes, WordRecord::Word));
+    if (word.isEmpty() || !seen.insert(fingerprint(word)).second) return;
+    const QString pinyin = fieldValue(bytes, WordRecord::Pinyin).trimmed();
+    const QByteArrayView explanation = fieldBytes(bytes, WordRecord::Explanation);
     IndexEntry entry;
-    entry.key = character;
-    entry.readings = readingsOf(fields.back(), true);
-    entry.commonness = int(characterLevel(line.first(equals))) * kPerLevel + (explained.contains(code) ? kExplained : 0) +
-                       std::min(containing.count(character), kExplained - 1);
-    entry.where = at;
+    entry.key = word;
+    entry.readings = readingsOf(pinyin, false);
+    entry.commonness = wordCommonness({containing.count(word), levels.ofWord(word), beginsWithCapital(pinyin),
+                                       isReferral(asciiBeginning(bytes, WordRecord::Explanation))},
+                                      frequency.weightOf(word));
+    entry.where = record;
+    entry.onlyInFull = isExplicit(explanation);
     index.add(entry);
   });
   index.finish();
 }
 
-// The character codes of the explanation records.
-QSet<std::int32_t> readExplainedCodes(const QString& path) {
-  QSet<std::int32_t> codes;
-  RecordReader reader(path, ExplanationRecord::kSize);
-  while (const char* record = reader.next()) codes.insert(readInt32(record + ExplanationRecord::kCharCodeOffset));
-  return codes;
+// "Base1.lxd": every character's first line that the look-up can use. Characters come first by
+// their level, then by having an explanation in "Base5.lxd", then by how many words use them.
+void indexCharacters(const QString& path, const Stop& stop, const QSet<std::int32_t>& explained,
+                     const ContainingWords& containing, SuggestionIndex& index) {
+  constexpr int kPerLevel = 1 << 24;
+  constexpr int kExplained = 1 << 20;
+  std::vector<bool> seen(0x10000);
+  const platform::MappedFile file(path);
+  forEachLine(file.bytes(), [&](QByteArrayView line, qsizetype at) {
+    if (stop.stop_requested()) return true;
+    const auto character = lineCharacter(line);
+    if (!character || seen[character->front().unicode()]) return false;
+    const auto fields = characterEntry(line);
+    if (!fields) return false;
+    seen[character->front().unicode()] = true;
+    const qsizetype bytes = line.indexOf(kCharacterSeparator);
+    const std::int32_t code = CharCodeOf(static_cast<unsigned char>(line[0]), int(bytes),
+                                         bytes == 2 ? static_cast<unsigned char>(line[1]) : 0);
+    IndexEntry entry;
+    entry.key = *character;
+    entry.readings = readingsOf(fields->fields.back(), true);
+    entry.commonness = int(characterLevel(line.first(bytes))) * kPerLevel + (explained.contains(code) ? kExplained : 0) +
+                       std::min(containing.count(*character), kExplained - 1);
+    entry.where = std::uint32_t(at);
+    index.add(entry);
+    return false;
+  });
+  index.finish();
 }
 
-// A line of "Base4.lxd" in its "Dictionary" section: the key and the value.
-struct DictionaryLine {
-  QByteArrayView key;
-  QByteArrayView value;
-};
-
-std::optional<DictionaryLine> dictionaryLine(QByteArrayView line) {
-  const qsizetype equals = line.indexOf('=');
-  if (equals <= 0 || line.trimmed().startsWith(';')) return std::nullopt;
-  DictionaryLine parts{line.first(equals).trimmed(), line.sliced(equals + 1).trimmed()};
-  if (parts.key.isEmpty() || parts.value.isEmpty()) return std::nullopt;
-  return parts;
+// The character codes of the explanation records.
+QSet<std::int32_t> readExplainedCodes(const QString& path, const Stop& stop) {
+  QSet<std::int32_t> codes;
+  forEachRecord(path, ExplanationRecord::kSize, stop, [&](const char* record, std::uint32_t) {
+    codes.insert(readInt32(record + ExplanationRecord::kCharCodeOffset));
+  });
+  return codes;
 }
 
 // The readings of a rendering ("[diàn nǎo] computer|[...] ..."), each the text in brackets that
@@ -222,45 +205,29 @@ QStringList renderingReadings(QStringView rendering) {
   return readings;
 }
 
-// "Base4.lxd": the keys of its "Dictionary" section, each with the readings of its rendering.
-void indexDictionary(const QString& path, const ContainingWords& containing, CharacterLevels& levels,
-                     SuggestionIndex& index) {
+// "Base4.lxd": the keys of its "Dictionary" section as the look-up reads them (the first of keys
+// that match), each with the readings of its rendering. An entry's place is that of its value.
+void indexDictionary(const QString& path, const Stop& stop, const ContainingWords& containing, CharacterLevels& levels,
+                     const WordFrequency& frequency, SuggestionIndex& index) {
   const platform::MappedFile file(path);
   const QByteArrayView bytes = file.bytes();
-  // Decoded in one go: no byte of a double-byte character is LF or "=", so the decoded text has
-  // the same lines, and each line its "=" at the same place among them.
-  const QString text = platform::fromAnsi(bytes);
-  qsizetype decodedAt = 0;
-  bool inSection = false;
-  QSet<QString> seen;  // keys match without regard to case; the first one answers
-  seen.reserve(1 << 18);
-  forEachLineAt(bytes, [&](QByteArrayView line, std::uint32_t at) {
-    qsizetype end = text.indexOf(u'\n', decodedAt);
-    if (end < 0) end = text.size();
-    QStringView decoded = QStringView(text).sliced(decodedAt, end - decodedAt);
-    decodedAt = end + 1;
-    const QByteArrayView trimmed = line.trimmed();
-    if (trimmed.startsWith('[')) {
-      inSection = trimmed.endsWith(']') &&
-                  trimmed.sliced(1, trimmed.size() - 2).trimmed().compare(kDictionarySection, Qt::CaseInsensitive) == 0;
-      return;
-    }
-    if (!inSection || !dictionaryLine(line)) return;
-    const qsizetype equals = decoded.indexOf(u'=');
-    const QString key = decoded.first(equals).trimmed().toString();
-    const QString folded = key.toLower();
-    if (seen.contains(folded)) return;
-    seen.insert(folded);
-    const QStringView rendering = decoded.sliced(equals + 1).trimmed();
+  std::unordered_set<std::size_t> seen;
+  platform::forEachProfileEntry(bytes, kDictionarySection, [&](QByteArrayView key, QByteArrayView value, qsizetype) {
+    if (stop.stop_requested() || !seen.insert(fingerprint(QByteArrayView(platform::foldedProfileName(key)))).second) return;
+    const QString rendering = platform::fromAnsi(value);
+    if (trimmedWord(rendering).isEmpty()) return;  // the look-up finds nothing to show
+    const QString word = platform::fromAnsi(key);
     const QStringList readings = renderingReadings(rendering);
     IndexEntry entry;
-    entry.key = key;
+    entry.key = word;
     for (const QString& reading : readings)
       if (auto syllables = syllablesOf(reading); !syllables.empty()) entry.readings.push_back(std::move(syllables));
-    const QStringView firstGloss = rendering.sliced(std::max<qsizetype>(rendering.indexOf(u']') + 1, 0));
-    entry.commonness = wordCommonness({containing.count(key), levels.ofWord(key),
-                                       !readings.isEmpty() && beginsWithCapital(readings.front()), isReferral(firstGloss)});
-    entry.where = at;
+    const QStringView firstGloss = QStringView(rendering).sliced(std::max<qsizetype>(rendering.indexOf(u']') + 1, 0));
+    entry.commonness = wordCommonness({containing.count(word), levels.ofWord(word),
+                                       !readings.isEmpty() && beginsWithCapital(readings.front()), isReferral(firstGloss)},
+                                      frequency.weightOf(key));
+    entry.where = std::uint32_t(value.data() - bytes.data());
+    entry.onlyInFull = isExplicit(value);
     index.add(entry);
   });
   index.finish();
@@ -292,48 +259,70 @@ EnglishTranslation englishTranslation(const QString& word, const QString& text3)
   return t;
 }
 
-// "Base3.lxd": each word, and each inflected form that a record names leading to its word.
-void indexEnglish(const QString& path, SuggestionIndex& index) {
-  struct FormRow {
-    QString form;
-    QString word;
-    std::uint32_t record;
-  };
-  std::vector<IndexEntry> words;
+// An English record whose word the look-up finds first: its word, or nothing.
+class FirstEnglishWords {
+ public:
+  std::optional<QString> wordOf(const char* record) {
+    QString word = trimmedWord(fieldValue(record, EnglishRecord::Word));
+    if (word.isEmpty() || !seen_.insert(fingerprint(englishKey(word))).second) return std::nullopt;
+    return word;
+  }
+
+ private:
+  std::unordered_set<std::size_t> seen_;
+};
+
+// An inflected form that a record names, leading to its word.
+struct FormRow {
+  QString form;
+  QString word;
+  std::uint32_t record;
+};
+
+// The weight of an English word in the frequency list, which holds them in lower case.
+std::int64_t englishWeight(const WordFrequency& frequency, const QString& word) {
+  return frequency.isEmpty() ? 0 : frequency.weightOf(QByteArrayView(word.toLower().toLatin1()));
+}
+
+// "Base3.lxd": each word, and each inflected form that a record names leading to its word. Read
+// twice: first for the forms, whose number adds to their word's commonness, then for the words.
+void indexEnglish(const QString& path, const Stop& stop, const WordFrequency& frequency, SuggestionIndex& index) {
   std::vector<FormRow> forms;
-  QHash<QString, int> formCounts;  // by the word in lower case
-  QSet<QString> seen;              // the look-up matches without regard to case; the first one answers
-  RecordReader reader(path, EnglishRecord::kSize);
-  for (std::uint32_t record = 0; const char* bytes = reader.next(); ++record) {
-    QString word = fieldValue(bytes, EnglishRecord::Word).trimmed();
-    if (word.isEmpty() || seen.contains(word.toLower())) continue;
-    seen.insert(word.toLower());
-    // Only a translation that holds a note ("went: go 的过去式") is decoded.
-    const QByteArrayView text3 = fieldBytes(bytes, EnglishRecord::Text3);
-    int notes = 0;
-    if (text3.contains(kFormNoteMarker)) {
-      const EnglishTranslation t = englishTranslation(word, fieldValue(bytes, EnglishRecord::Text3));
-      for (const QString& forWord : t.forWords) {
-        forms.push_back({word, forWord, record});
-        ++formCounts[forWord.toLower()];
+  QHash<QString, int> formCounts;  // by the word's key
+  {
+    FirstEnglishWords first;
+    forEachRecord(path, EnglishRecord::kSize, stop, [&](const char* bytes, std::uint32_t record) {
+      const auto word = first.wordOf(bytes);
+      // Only a translation that holds a note ("went: go 的过去式") is decoded.
+      if (!word || !fieldBytes(bytes, EnglishRecord::Text3).contains(kFormNoteMarker)) return;
+      for (const QString& forWord : englishTranslation(*word, fieldValue(bytes, EnglishRecord::Text3)).forWords) {
+        forms.push_back({*word, forWord, record});
+        ++formCounts[englishKey(forWord)];
       }
-      notes = int(t.notes.size());
-    }
+    });
+  }
+  QHash<QString, int> commonness;  // of each word, by its key
+  index.reserve(recordCount(path, EnglishRecord::kSize) + forms.size());
+  FirstEnglishWords first;
+  forEachRecord(path, EnglishRecord::kSize, stop, [&](const char* bytes, std::uint32_t record) {
+    auto word = first.wordOf(bytes);
+    if (!word) return;
+    const QByteArrayView text3 = fieldBytes(bytes, EnglishRecord::Text3);
+    const int notes = text3.contains(kFormNoteMarker)
+                          ? int(englishTranslation(*word, fieldValue(bytes, EnglishRecord::Text3)).notes.size())
+                          : 0;
+    const QString key = englishKey(*word);
     IndexEntry entry;
-    entry.key = std::move(word);
-    entry.commonness = std::max(senseCount(text3) - notes, 0);
+    entry.commonness = englishCommonness(std::max(senseCount(text3) - notes, 0), formCounts.value(key),
+                                         englishWeight(frequency, *word));
+    entry.key = std::move(*word);
     entry.where = record;
-    words.push_back(std::move(entry));
-  }
-  QHash<QString, int> commonness;
-  for (IndexEntry& entry : words) {
-    entry.commonness = englishCommonness(entry.commonness, formCounts.value(entry.key.toLower()));
-    commonness.insert(entry.key.toLower(), entry.commonness);
+    commonness.insert(key, entry.commonness);
     index.add(entry);
-  }
+  });
   for (const FormRow& form : forms) {
     // Only forms whose word the look-up finds lead anywhere.
-    const auto word = commonness.constFind(form.word.toLower());
+    const auto word = commonness.constFind(englishKey(form.word));
     if (word == commonness.constEnd()) continue;
     IndexEntry entry;
     entry.key = form.form;
@@ -355,31 +344,38 @@ class FileAt {
     if (at < 0 || at >= bytes.size()) return {};
     return bytes.sliced(at, std::min(count, bytes.size() - at));
   }
-  // The line that starts at `at` (up to `longest` bytes).
+  // The line of "Base1.lxd" that starts at `at` (up to `longest` bytes).
   QByteArrayView line(qint64 at, qint64 longest) const {
+    QByteArrayView line;
+    forEachLine(read(at, longest), [&](QByteArrayView first, qsizetype) {
+      line = first;
+      return true;
+    });
+    return line;
+  }
+  // The value of "Base4.lxd" that starts at `at`, up to its line's end (up to `longest` bytes),
+  // for showing.
+  QByteArrayView value(qint64 at, qint64 longest) const {
     QByteArrayView bytes = read(at, longest);
-    if (const qsizetype end = bytes.indexOf('\n'); end >= 0) bytes.truncate(end);
-    if (bytes.endsWith('\r')) bytes.chop(1);
-    return bytes;
+    for (char end : {'\r', '\n'})
+      if (const qsizetype i = bytes.indexOf(end); i >= 0) bytes.truncate(i);
+    return bytes.trimmed();
   }
 
  private:
   platform::MappedFile file_;
 };
 
-// A "Base1.lxd" line is a character, five short fields; a "Base4.lxd" line a key and a value of
-// at most 254 bytes.
+// A "Base1.lxd" line is a character, five short fields; a "Base4.lxd" value at most 254 bytes.
 constexpr qint64 kLongestCharacterLine = 512;
-constexpr qint64 kLongestDictionaryLine = 2048;
+constexpr qint64 kLongestDictionaryValue = 2048;
 
 Suggestion describe(Page page, FileAt& file, const IndexRow& row) {
   Suggestion s{row.word, {}, {}};
   switch (page) {
     case Page::Character: {
-      const QByteArrayView line = file.line(row.where, kLongestCharacterLine);
-      const qsizetype equals = line.indexOf(kCharacterSeparator);
-      const QStringList fields = equals > 0 ? characterFields(line, equals) : QStringList();
-      if (fields.size() == kCharacterFieldCount) s.reading = fields.back().trimmed().replace(u',', QStringLiteral(", "));
+      if (const auto entry = characterEntry(file.line(row.where, kLongestCharacterLine)))
+        s.reading = entry->fields.back().trimmed().replace(u',', QStringLiteral(", "));
       break;
     }
     case Page::Word: {
@@ -392,7 +388,7 @@ Suggestion describe(Page page, FileAt& file, const IndexRow& row) {
     case Page::English: {
       const QByteArrayView record = file.read(qint64(row.where) * EnglishRecord::kSize, EnglishRecord::kSize);
       if (record.size() != EnglishRecord::kSize) break;
-      const QString word = fieldValue(record.data(), EnglishRecord::Word).trimmed();
+      const QString word = trimmedWord(fieldValue(record.data(), EnglishRecord::Word));
       const EnglishTranslation t = englishTranslation(word, fieldValue(record.data(), EnglishRecord::Text3));
       if (row.leadsElsewhere) {
         s.reading = word + QStringLiteral(" \u2192");
@@ -406,10 +402,7 @@ Suggestion describe(Page page, FileAt& file, const IndexRow& row) {
       break;
     }
     case Page::ChineseEnglish: {
-      const QByteArrayView line = file.line(row.where, kLongestDictionaryLine);
-      const auto parts = dictionaryLine(line);
-      if (!parts) break;
-      const QString rendering = platform::fromAnsi(parts->value);
+      const QString rendering = platform::fromAnsi(file.value(row.where, kLongestDictionaryValue));
       s.reading = renderingReadings(rendering).join(QStringLiteral(" / "));
       s.gloss = shortGloss(plainText(QStringView(rendering).sliced(std::max<qsizetype>(rendering.indexOf(u']') + 1, 0))
                                          .split(QLatin1Char(kDictionaryLineBreak)).value(0).toString()));
@@ -424,7 +417,7 @@ Suggestion describe(Page page, FileAt& file, const IndexRow& row) {
 LexiconPaths programLexicons() {
   return {dataFile(QStringLiteral("Data\\Base1.lxd")), dataFile(QStringLiteral("Data\\Base2.lxd")),
           dataFile(QStringLiteral("Data\\Base3.lxd")), dataFile(QStringLiteral("Data\\Base4.lxd")),
-          dataFile(QStringLiteral("Data\\Base5.lxd"))};
+          dataFile(QStringLiteral("Data\\Base5.lxd")), dataFile(QStringLiteral("Data\\Frequency.lxd"))};
 }
 
 std::size_t PageIndexes::memoryBytes() const {
@@ -441,18 +434,19 @@ const SuggestionIndex& PageIndexes::of(Page page) const {
   return words;
 }
 
-std::unique_ptr<PageIndexes> buildPageIndexes(const LexiconPaths& paths) {
+std::unique_ptr<PageIndexes> buildPageIndexes(const LexiconPaths& paths, std::stop_token stop) {
+  // One index after the other, each from files read in place, so that little more than the
+  // indexes themselves is held at any time.
   auto indexes = std::make_unique<PageIndexes>();
-  // The English index needs nothing of the others: it is built alongside them.
-  auto english = std::async(std::launch::async, [&] { indexEnglish(paths.english, indexes->english); });
+  const WordFrequency frequency(paths.frequency);
+  indexEnglish(paths.english, stop, frequency, indexes->english);
   CharacterLevels levels;
-  QStringList words;
-  const std::vector<WordRow> rows = readWords(paths.words, words);
-  const ContainingWords containing(words);
-  indexWords(rows, words, containing, levels, indexes->words);
-  indexCharacters(paths.characters, readExplainedCodes(paths.explanations), containing, indexes->characters);
-  indexDictionary(paths.dictionary, containing, levels, indexes->chineseEnglish);
-  english.get();
+  ContainingWords containing(recordCount(paths.words, WordRecord::kSize));
+  countWordParts(paths.words, stop, containing);
+  indexWords(paths.words, stop, containing, levels, frequency, indexes->words);
+  indexCharacters(paths.characters, stop, readExplainedCodes(paths.explanations, stop), containing, indexes->characters);
+  indexDictionary(paths.dictionary, stop, containing, levels, frequency, indexes->chineseEnglish);
+  if (stop.stop_requested()) return nullptr;
   return indexes;
 }
 

@@ -4,12 +4,14 @@
 // (which characters have an explanation), the word page's from "Base2.lxd", the English page's
 // from "Base3.lxd" (words, and inflected forms leading to their word) and the Chinese-to-English
 // page's from the keys of "Base4.lxd". Only entries that the page's look-up finds are suggested.
+// Words are ranked by their weight in "Frequency.lxd" where that file is there.
 #include "dictionary/suggest/SuggestionIndex.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <stop_token>
 
 namespace Tavrel::suggest {
 
@@ -20,8 +22,9 @@ struct LexiconPaths {
   QString english;       // Base3.lxd
   QString dictionary;    // Base4.lxd
   QString explanations;  // Base5.lxd
+  QString frequency;     // Frequency.lxd: without it, only the ranking is poorer
 
-  std::array<QString, 5> all() const { return {characters, words, english, dictionary, explanations}; }
+  std::array<QString, 6> all() const { return {characters, words, english, dictionary, explanations, frequency}; }
 };
 
 // The files in "Data" beside the program.
@@ -47,8 +50,8 @@ struct PageIndexes {
 };
 
 // Reads the files and builds the four indexes; a file that cannot be read gives an empty index.
-// Touches no window: it runs on a worker thread.
-std::unique_ptr<PageIndexes> buildPageIndexes(const LexiconPaths& paths);
+// Touches no window: it runs on a worker thread, and gives nothing once `stop` asks it to stop.
+std::unique_ptr<PageIndexes> buildPageIndexes(const LexiconPaths& paths, std::stop_token stop = {});
 
 // The rows as the list shows them: each found word with its reading and gloss, read from the
 // page's file at the entry's place (the files must be those the index was built from).

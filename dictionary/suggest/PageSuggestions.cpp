@@ -41,7 +41,7 @@ PageSuggestions::PageSuggestions(const platform::StoredForm& form, LexiconPaths 
 PageSuggestions::~PageSuggestions() = default;
 
 void PageSuggestions::buildAfterFirstPaint(platform::Form& window) {
-  platform::afterFirstPaint(window, [alive = std::weak_ptr<Suggestions*>(self_)] {
+  platform::whenShownAndIdle(window, [alive = std::weak_ptr<Suggestions*>(self_)] {
     if (const auto self = alive.lock()) (*self)->refresh();
   });
 }

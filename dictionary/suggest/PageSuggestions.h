@@ -22,7 +22,8 @@ class PageSuggestions {
   PageSuggestions(const PageSuggestions&) = delete;
   PageSuggestions& operator=(const PageSuggestions&) = delete;
 
-  // Builds the indexes once the window has had its first paint; call before showing it.
+  // Builds the indexes once the window has had its first paint and the events queued by then are
+  // handled, so that the build does not hold up the window; call before showing it.
   void buildAfterFirstPaint(platform::Form& window);
 
   Suggestions& suggestions() { return suggestions_; }

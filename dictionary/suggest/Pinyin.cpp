@@ -143,22 +143,26 @@ class Walk {
   Walk(const TypedPinyin& typed, std::span<const std::uint16_t> reading, const SyllableTable& syllables)
       : typed_(typed), reading_(reading), syllables_(syllables) {}
 
-  PinyinMatch from(std::size_t syllable, std::size_t at) const {
-    if (at == typed_.letters.size()) return syllable == reading_.size() ? PinyinMatch::Whole : PinyinMatch::Beginning;
+  // `inFull`: every syllable before this one was typed in full.
+  PinyinMatch from(std::size_t syllable, std::size_t at, bool inFull = true) const {
+    if (at == typed_.letters.size()) {
+      if (syllable < reading_.size()) return PinyinMatch::Beginning;
+      return inFull ? PinyinMatch::Exact : PinyinMatch::Whole;
+    }
     if (syllable == reading_.size()) return PinyinMatch::None;
     const std::string& letters = syllables_.letters(reading_[syllable]);
     const std::uint8_t tone = SyllableTable::tone(reading_[syllable]);
     PinyinMatch best = PinyinMatch::None;
-    auto next = [&](std::size_t length) {
-      const PinyinMatch m = from(syllable + 1, at + length);
+    auto next = [&](std::size_t length, bool full) {
+      const PinyinMatch m = from(syllable + 1, at + length, inFull && full);
       if (m > best) best = m;
-      return best == PinyinMatch::Whole;
+      return best == PinyinMatch::Exact;
     };
     // In full, then by its initial: one letter, or two for zh, ch and sh.
-    if (typedAs(at, letters, letters.size(), tone, true) && next(letters.size())) return best;
+    if (typedAs(at, letters, letters.size(), tone, true) && next(letters.size(), true)) return best;
     for (std::size_t initial : {std::size_t(1), std::size_t(2)}) {
       if (initial >= letters.size() || (initial == 2 && letters[1] != 'h')) continue;
-      if (typedAs(at, letters, initial, tone, true) && next(initial)) return best;
+      if (typedAs(at, letters, initial, tone, true) && next(initial, false)) return best;
     }
     // The typed text ends inside this syllable.
     const std::size_t rest = typed_.letters.size() - at;

@@ -65,6 +65,7 @@ enum class PinyinMatch {
   None,
   Beginning,  // the typed text leads to the reading's first syllables (the user is still typing)
   Whole,      // the typed text covers every syllable of the reading
+  Exact,      // ... and gives each of them in full ("xuexi" for xué xí, not for xué xiào)
 };
 
 // Whether the typed text leads to the reading: each syllable typed in full (its tone, where given,

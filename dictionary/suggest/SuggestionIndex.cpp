@@ -24,6 +24,14 @@ void SuggestionIndex::store(const QString& text) {
   text_ += kept;
 }
 
+void SuggestionIndex::reserve(std::size_t entries) {
+  constexpr std::size_t kTextPerEntry = 6;  // the key's length and a word of three characters, and the word's length
+  constexpr std::size_t kCodesPerEntry = 4;
+  entries_.reserve(entries);
+  text_.reserve(qsizetype(entries * kTextPerEntry));
+  codes_.reserve(entries * kCodesPerEntry);
+}
+
 void SuggestionIndex::add(const IndexEntry& entry) {
   Stored s{};
   const QString key = entry.key.toLower();
@@ -39,6 +47,7 @@ void SuggestionIndex::add(const IndexEntry& entry) {
   }
   s.commonness = entry.commonness;
   s.where = entry.where;
+  s.onlyInFull = entry.onlyInFull;
   entries_.push_back(s);
 }
 
@@ -99,7 +108,7 @@ void SuggestionIndex::findByBeginning(const QString& typed, std::vector<Found>& 
   auto it = std::lower_bound(byKey_.begin(), byKey_.end(), prefix,
                              [this](std::uint32_t e, const QString& p) { return keyOf(e) < QStringView(p); });
   for (; it != byKey_.end() && keyOf(*it).startsWith(prefix); ++it)
-    found.push_back({*it, keyOf(*it).size() == prefix.size()});
+    found.push_back({*it, keyOf(*it).size() == prefix.size(), keyOf(*it).size() == prefix.size()});
 }
 
 PinyinMatch SuggestionIndex::bestReading(const TypedPinyin& typed, std::uint32_t entry) const {
@@ -110,7 +119,7 @@ PinyinMatch SuggestionIndex::bestReading(const TypedPinyin& typed, std::uint32_t
     if (codes_[c] != kReadingEnd) continue;
     const PinyinMatch m = matchPinyin(typed, std::span(codes_).subspan(start, c - start), syllables_);
     if (m > best) best = m;
-    if (best == PinyinMatch::Whole) break;
+    if (best == PinyinMatch::Exact) break;
     start = c + 1;
   }
   return best;
@@ -120,7 +129,7 @@ void SuggestionIndex::findByPinyin(const TypedPinyin& typed, std::vector<Found>&
   const std::size_t before = found.size();
   auto test = [&](std::uint32_t entry) {
     const PinyinMatch m = bestReading(typed, entry);
-    if (m != PinyinMatch::None) found.push_back({entry, m == PinyinMatch::Whole});
+    if (m != PinyinMatch::None) found.push_back({entry, m >= PinyinMatch::Whole, m == PinyinMatch::Exact});
   };
   if (!lastTyped_.empty() && lastTyped_.isBeginningOf(typed)) {
     for (const Found& f : lastFound_) test(f.entry);
@@ -134,6 +143,7 @@ void SuggestionIndex::findByPinyin(const TypedPinyin& typed, std::vector<Found>&
 std::vector<IndexRow> SuggestionIndex::ranked(std::vector<Found>& found, int limit) const {
   auto better = [this](const Found& a, const Found& b) {
     if (a.whole != b.whole) return a.whole;
+    if (a.exact != b.exact) return a.exact;
     const Stored& x = entries_[a.entry];
     const Stored& y = entries_[b.entry];
     if (x.commonness != y.commonness) return x.commonness > y.commonness;
@@ -149,6 +159,7 @@ std::vector<IndexRow> SuggestionIndex::ranked(std::vector<Found>& found, int lim
   for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(found.size()) && int(rows.size()) < limit; ++i) {
     if (i == head) std::sort(found.begin() + head, found.end(), better);
     const Found& f = found[std::size_t(i)];
+    if (entries_[f.entry].onlyInFull && !f.exact) continue;
     const QStringView word = wordOf(f.entry);
     if (words.contains(word)) continue;
     words.insert(word);

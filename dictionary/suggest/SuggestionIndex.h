@@ -19,6 +19,7 @@ struct IndexEntry {
   std::vector<std::vector<Syllable>> readings;  // the pinyin readings that typed Latin text may match
   int commonness = 0;                           // higher for more common entries
   std::uint32_t where = 0;                      // the entry's place in its file (record or byte)
+  bool onlyInFull = false;  // offered only when typed in full (each syllable, or the whole written form)
 };
 
 // A found entry: the word a choice puts into the box and where its entry is.
@@ -32,17 +33,23 @@ class SuggestionIndex {
  public:
   static constexpr int kMaxRows = 50;
 
+  // Room for this many entries, so that the index does not grow by copying.
+  void reserve(std::size_t entries);
   void add(const IndexEntry& entry);
   // Readies the index for finding; call once after the last add.
   void finish();
 
   // The best rows for the typed text, at most `limit`: entries whose pinyin the text leads to or
   // whose written form begins with it (letters in any case). Entries that the text covers
-  // completely come first, then the more common ones, then the shorter. Each word comes once.
+  // completely come first (those whose syllables were each typed in full before those typed by
+  // initials or unfinished), then the more common ones, then the shorter. Each word comes once.
+  // An entry marked onlyInFull comes only when typed in full.
   // Keeps the last search to narrow the next one when the user types on: for one thread at a time.
   std::vector<IndexRow> find(const QString& typed, int limit = kMaxRows) const;
 
   std::size_t size() const { return entries_.size(); }
+  // The word that choosing entry `entry` (0 to size() - 1) puts into the box.
+  QString word(std::size_t entry) const { return wordOf(std::uint32_t(entry)).toString(); }
   // The memory the index holds, in bytes (close to it).
   std::size_t memoryBytes() const;
 
@@ -54,10 +61,12 @@ class SuggestionIndex {
     std::uint32_t codes;
     std::int32_t commonness;
     std::uint32_t where;
+    bool onlyInFull;
   };
   struct Found {
     std::uint32_t entry;
     bool whole;
+    bool exact;  // every syllable typed in full, or the written form typed whole
   };
 
   QStringView keyOf(std::uint32_t entry) const;

@@ -4,10 +4,9 @@
 
 namespace Tavrel::suggest {
 
-Suggestions::Suggestions(LexiconPaths paths)
-    : paths_(std::move(paths)), self_(std::make_shared<Suggestions*>(this)) {}
+Suggestions::Suggestions(LexiconPaths paths) : paths_(std::move(paths)) {}
 
-Suggestions::~Suggestions() { *self_ = nullptr; }
+Suggestions::~Suggestions() = default;
 
 Suggestions::Stamps Suggestions::currentStamps() const {
   Stamps stamps;
@@ -23,20 +22,17 @@ void Suggestions::refresh() {
   building_ = true;
   // The stamps are taken before the files are read: a change during the build shows at the next
   // check and builds again.
-  auto result = std::make_shared<std::unique_ptr<PageIndexes>>();
-  std::weak_ptr<Suggestions*> owner = self_;
-  platform::runInBackground([paths = paths_, result] { *result = buildPageIndexes(paths); },
-                            [owner, result, stamps] {
-                              const auto alive = owner.lock();
-                              Suggestions* self = alive ? *alive : nullptr;
-                              if (!self) return;
-                              self->indexes_ = std::move(*result);
-                              self->builtFrom_ = stamps;
-                              self->current_ = self->currentStamps() == stamps;
-                              self->building_ = false;
-                              ++self->builds_;
-                              if (self->onReady_) self->onReady_();
-                            });
+  built_ = std::make_shared<std::unique_ptr<PageIndexes>>();
+  build_.start([paths = paths_, result = built_](std::stop_token stop) { *result = buildPageIndexes(paths, stop); },
+               [this, stamps] {
+                 indexes_ = std::move(*built_);
+                 built_.reset();
+                 builtFrom_ = stamps;
+                 current_ = currentStamps() == stamps;
+                 building_ = false;
+                 ++builds_;
+                 if (onReady_) onReady_();
+               });
 }
 
 std::vector<Suggestion> Suggestions::find(Page page, const QString& typed) {

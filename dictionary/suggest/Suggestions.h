@@ -3,6 +3,7 @@
 // worker thread when first asked for, kept in memory and built again when a file's size or time
 // changes. Until the first index is ready there are no suggestions and the boxes work as before.
 #include "dictionary/suggest/LexiconIndexes.h"
+#include "platform/Background.h"
 #include "platform/FileStamp.h"
 
 #include <array>
@@ -15,6 +16,7 @@ namespace Tavrel::suggest {
 class Suggestions {
  public:
   explicit Suggestions(LexiconPaths paths = programLexicons());
+  // Cancels a build under way and waits for it to stop.
   ~Suggestions();
   Suggestions(const Suggestions&) = delete;
   Suggestions& operator=(const Suggestions&) = delete;
@@ -37,7 +39,7 @@ class Suggestions {
   const PageIndexes* indexes() const { return indexes_.get(); }
 
  private:
-  using Stamps = std::array<platform::FileStamp, 5>;
+  using Stamps = std::array<platform::FileStamp, std::tuple_size_v<decltype(LexiconPaths().all())>>;
   Stamps currentStamps() const;
 
   LexiconPaths paths_;
@@ -47,8 +49,9 @@ class Suggestions {
   bool building_ = false;
   int builds_ = 0;
   std::function<void()> onReady_;
-  // Lets a build that finishes after this object has gone drop its result.
-  std::shared_ptr<Suggestions*> self_;
+  std::shared_ptr<std::unique_ptr<PageIndexes>> built_;  // what the build under way hands over
+  // Last, so that it goes first: the build stops before anything it hands its result to.
+  platform::BackgroundTask build_;
 };
 
 }  // namespace Tavrel::suggest

@@ -19,10 +19,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,7 +71,7 @@ class SuggestionFiles : public ::testing::Test {
 
   Tavrel::suggest::LexiconPaths paths() const {
     return {folder.file("Data/Base1.lxd"), folder.file("Data/Base2.lxd"), folder.file("Data/Base3.lxd"),
-            folder.file("Data/Base4.lxd"), folder.file("Data/Base5.lxd")};
+            folder.file("Data/Base4.lxd"), folder.file("Data/Base5.lxd"), folder.file("Data/Frequency.lxd")};
   }
 
   // Waits for the indexes to be built `builds` times.
@@ -206,6 +213,100 @@ TEST_F(SuggestionFiles, MissingFilesGiveNoSuggestions) {
   ASSERT_TRUE(built(s));
   EXPECT_TRUE(s.find(Page::Word, QStringLiteral("diannao")).empty());
   EXPECT_EQ(words(s, Page::ChineseEnglish, QStringLiteral("nihao")).value(0), QStringLiteral("你好"));
+}
+
+// A file swapped for a copy of the same size and times (as `cp -p` makes) is another file.
+TEST_F(SuggestionFiles, AFileSwappedForOneOfTheSameSizeAndTimesIsNoticed) {
+  Suggestions s(paths());
+  s.refresh();
+  ASSERT_TRUE(built(s));
+  const QString lexicon = folder.file("Data/Base2.lxd");
+  QByteArray changed = wordLexicon();
+  changed.replace(platform::toAnsi(u"电脑病毒"), platform::toAnsi(u"电闹子子"));
+  const QString copy = folder.dir().write(QStringLiteral("Data/copy.lxd"), changed);
+  struct stat original {};
+  ASSERT_EQ(::stat(QFile::encodeName(lexicon).constData(), &original), 0);
+  const timespec times[2] = {original.st_atim, original.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+  ASSERT_TRUE(QFile::remove(lexicon));
+  ASSERT_TRUE(QFile::rename(copy, lexicon));
+  struct stat swapped {};
+  ASSERT_EQ(::stat(QFile::encodeName(lexicon).constData(), &swapped), 0);
+  ASSERT_EQ(swapped.st_size, original.st_size);
+  ASSERT_EQ(swapped.st_mtim.tv_nsec, original.st_mtim.tv_nsec);
+
+  s.refresh();
+  ASSERT_TRUE(built(s, 2));
+  EXPECT_EQ(words(s, Page::Word, QStringLiteral("diannaob")).value(0), QStringLiteral("电闹子子"));
+}
+
+// Ranking with a frequency list: a small one that says which of two readings-alike words is used
+// more, whatever the lexicon's own order and traits.
+class RankedSuggestions : public SuggestionFiles {
+ protected:
+  void SetUp() override {
+    SuggestionFiles::SetUp();
+    write("Data\\Base2.lxd",
+          wordRecord("泄泻", "diarrhea", "xiè xiè") + wordRecord("谢谢", "to thank; thanks", "xiè xie") +
+              wordRecord("学校", "school", "xué xiào") + wordRecord("学习", "to learn; to study", "xué xí") +
+              wordRecord("飞机杯", "masturbation cup (sex toy for men)", "fēi jī bēi") +
+              wordRecord("飞机场", "airport", "fēi jī chǎng") + wordRecord("飞机", "airplane", "fēi jī") +
+              wordRecord("皓齿", "white teeth", "hào chǐ") + wordRecord("好吃", "tasty; delicious", "hǎo chī"));
+    write("Data\\Base3.lxd", englishRecord("dictate", "", "v. 口述", "") + englishRecord("dictionary", "", "n. 字典", "") +
+                                 englishRecord("diction", "", "n. 措辞, 用语, 发音", ""));
+    writeFrequency({{"学校", 37000}, {"学习", 32000}, {"谢谢", 48000}, {"泄泻", 560}, {"飞机", 8500},
+                    {"飞机杯", 900000}, {"飞机场", 300}, {"好吃", 4600}, {"皓齿", 540}, {"dictionary", 20000},
+                    {"dictate", 9000}, {"diction", 2000}});
+  }
+  // Lines sorted by their bytes, as the data build writes them.
+  void writeFrequency(std::map<QByteArray, int> weights) {
+    std::map<QByteArray, int> byBytes;
+    for (const auto& [word, weight] : weights) byBytes[platform::toAnsi(QString::fromUtf8(word))] = weight;
+    QByteArray file;
+    for (const auto& [word, weight] : byBytes) file += word + '\t' + QByteArray::number(weight) + "\r\n";
+    write("Data\\Frequency.lxd", file);
+  }
+};
+
+TEST_F(RankedSuggestions, TheMoreUsedWordComesFirst) {
+  Suggestions s(paths());
+  s.refresh();
+  ASSERT_TRUE(built(s));
+  const TypedCase cases[] = {
+      {"xiexie", Page::Word, "谢谢"},    // by the list, against the lexicon's order
+      {"haochi", Page::Word, "好吃"},
+      {"xuexi", Page::Word, "学习"},     // each syllable typed in full: not 学校, used more, typed unfinished
+      {"xuexia", Page::Word, "学校"},
+      {"xx", Page::Word, "谢谢"},        // by initials, the list decides
+      {"feiji", Page::Word, "飞机"},
+      {"dict", Page::English, "dictionary"},
+  };
+  for (const TypedCase& c : cases) {
+    const QStringList found = words(s, c.page, QString::fromUtf8(c.typed));
+    EXPECT_EQ(found.value(0), QString::fromUtf8(c.first)) << c.typed << " gave " << found.join(u' ').toStdString();
+  }
+}
+
+// An entry that the lexicon marks as sexual comes only when typed in full, however used it is.
+TEST_F(RankedSuggestions, AnExplicitEntryComesOnlyWhenTypedInFull) {
+  Suggestions s(paths());
+  s.refresh();
+  ASSERT_TRUE(built(s));
+  for (const char* typed : {"feiji", "feij", "fjb", "feijib", "飞机", "fei ji"})
+    EXPECT_FALSE(words(s, Page::Word, QString::fromUtf8(typed)).contains(QStringLiteral("飞机杯"))) << typed;
+  for (const char* typed : {"feijibei", "fei1ji1bei1", "飞机杯"})
+    EXPECT_EQ(words(s, Page::Word, QString::fromUtf8(typed)).value(0), QStringLiteral("飞机杯")) << typed;
+}
+
+// Without the list, the suggestions are all there, ranked by the lexicon alone.
+TEST_F(RankedSuggestions, AMissingFrequencyListOnlyLosesTheRanking) {
+  folder.remove("Data\\Frequency.lxd");
+  Suggestions s(paths());
+  s.refresh();
+  ASSERT_TRUE(built(s));
+  const QStringList both = words(s, Page::Word, QStringLiteral("xiexie"));
+  EXPECT_EQ(QSet<QString>(both.begin(), both.end()), (QSet<QString>{QStringLiteral("谢谢"), QStringLiteral("泄泻")}));
+  EXPECT_EQ(words(s, Page::English, QStringLiteral("dictio")).size(), 2);
 }
 
 // The main window, with the word box's list used by keyboard alone.

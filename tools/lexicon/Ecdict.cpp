@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace lxdtool {
@@ -86,6 +87,26 @@ bool readPhonetics(const QString& databasePath, const QStringList& words, QHash<
       error = QStringLiteral("reading %1 failed: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(db.get())));
       return false;
     }
+  }
+  return true;
+}
+
+bool readFrequencyRanks(const QString& databasePath, QHash<QString, int>& ranks, QString& error) {
+  const Database db = openDatabase(databasePath, error);
+  if (!db) return false;
+  const Statement statement = prepare(db.get(), "SELECT word, frq, bnc FROM stardict WHERE frq > 0 OR bnc > 0",
+                                      databasePath, error);
+  if (!statement) return false;
+  int step;
+  while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    const int frq = sqlite3_column_int(statement.get(), 1), bnc = sqlite3_column_int(statement.get(), 2);
+    const int rank = frq > 0 && bnc > 0 ? std::min(frq, bnc) : std::max(frq, bnc);
+    int& kept = ranks[columnText(statement.get(), 0).toLower()];
+    kept = kept > 0 ? std::min(kept, rank) : rank;
+  }
+  if (step != SQLITE_DONE) {
+    error = QStringLiteral("reading %1 failed: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(db.get())));
+    return false;
   }
   return true;
 }

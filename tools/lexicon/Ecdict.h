@@ -39,4 +39,8 @@ bool readEcdict(const QString& databasePath, int maxRank, QList<EnglishEntry>& e
 bool readPhonetics(const QString& databasePath, const QStringList& words, QHash<QString, QString>& phonetics,
                    QString& error);
 
+// The frequency rank of every word that has one, the better of its BNC and contemporary ranks,
+// keyed by the word in lower case.
+bool readFrequencyRanks(const QString& databasePath, QHash<QString, int>& ranks, QString& error);
+
 }  // namespace lxdtool
