@@ -3,6 +3,7 @@
 #include "EnglishLexicon.h"
 #include "HeadwordOrder.h"
 #include "LexiconCheck.h"
+#include "LexiconGoals.h"
 #include "RecordText.h"
 #include "WordLexicon.h"
 
@@ -128,7 +129,7 @@ TEST(EnglishFile, RecordsHoldTheThreeTextsInFileOrderWithTrueIpa) {
   const EnglishFiles files = buildEnglishFile(
       {{"love", "lʌv", "n. 爱, 恋爱\nvt. 爱 a\\b", "n. a strong emotion\nn. a score of zero <0>", {}},
        {"AT&T", "", "公司", "", {}}},
-      {}, stats);
+      {}, {}, stats);
   ASSERT_EQ(files.recordCount, 1);
   EXPECT_EQ(files.skipped, 1);
   const QByteArray& r = files.records;
@@ -138,13 +139,6 @@ TEST(EnglishFile, RecordsHoldTheThreeTextsInFileOrderWithTrueIpa) {
   EXPECT_EQ(recordField(r, EnglishRecord::Text4.offset, EnglishRecord::Text4.size),
             "n. a strong emotion\r\nn. a score of zero &lt;0&gt;");
   EXPECT_LT(EnglishRecord::Text3.offset, EnglishRecord::Text2.offset);
-}
-
-TEST(EnglishFile, PhoneticsInIpa) {
-  const std::pair<QString, QString> cases[] = {
-      {"'dikʃәnәri", "ˈdikʃənəri"}, {",æbdʌk'ti:", "ˌæbdʌkˈtiː"}, {"'eibrәhæm, -hәm", "ˈeibrəhæm, -həm"},
-      {".æktju'єәriәl", ".æktjuˈɛəriəl"}, {"\u00A0ə'lɑːmɪŋli", "əˈlɑːmɪŋli"}};
-  for (const auto& [source, ipa] : cases) EXPECT_EQ(ipaPhonetic(source), ipa) << source.toStdString();
 }
 
 TEST(EnglishFile, InflectedFormsPointToTheirWord) {
@@ -160,7 +154,7 @@ TEST(EnglishFile, InflectedFormsPointToTheirWord) {
                                        {"mouse", "maus", "n. 老鼠", "n. a rodent", parseExchange("mouse", u"s:mice/s:Mice")}};
   EXPECT_EQ(formsWithoutEntry(entries), QStringList({"went", "going", "goes", "mice"}));
   TranscriptionStats stats;
-  const EnglishFiles files = buildEnglishFile(entries, {{"went", "went"}}, stats);
+  const EnglishFiles files = buildEnglishFile(entries, {{"went", "went"}}, {}, stats);
   EXPECT_EQ(files.recordCount, 7);
   EXPECT_EQ(files.formRecords, 4);
   EXPECT_EQ(files.notedWords, 1);
@@ -173,6 +167,43 @@ TEST(EnglishFile, InflectedFormsPointToTheirWord) {
   EXPECT_EQ(went->text3, "went: go 的过去式\\v. 去, 走");
   EXPECT_EQ(went->text4, "v. move");
   EXPECT_EQ(Tavrel::lexicon::findEnglish(path, "gone")->text3, "gone: go 的过去分词\\adj. 过去的");
-  EXPECT_EQ(Tavrel::lexicon::findEnglish(path, "goes")->text2, "");  // no phonetic of its own
+  // No phonetic of its own: derived from its word's, and marked so.
+  EXPECT_EQ(decodeHtmlReferences(Tavrel::lexicon::findEnglish(path, "goes")->text2), u"ɡəʊz（自动生成）");
   EXPECT_EQ(Tavrel::lexicon::findEnglish(path, "mice")->text3, "mice: mouse 的复数\\n. 老鼠");
+}
+
+TEST(EnglishFile, EveryRecordTranscribedAndAFormOfTwoWordsShowsBoth) {
+  const QList<lxdtool::EnglishEntry> entries = {
+      {"analyse", "'ænәlaiz", "vt. 分析, 细察", "v. consider in detail", parseExchange("analyse", u"3:analyses/s:analyses"), 2142},
+      {"analysis", "ә'nælәsis", "n. 分析", "n. an investigation", parseExchange("analysis", u"s:analyses"), 811},
+      {"ice cream", "", "冰淇淋", "", {}, 0},
+      {"go", "gou", "v. 去", "", parseExchange("go", u"p:went"), 50},
+      {"many", "'meni; 'mæni; 'mʌni; 'mɒni; 'mɔni; 'mini; 'məni; 'mjuni; 'mɪni", "adj. 许多", "", {}, 90}};
+  EXPECT_EQ(wordsWithoutTranscription(entries, {}), QStringList({"ice cream", "went"}));
+
+  TranscriptionStats stats;
+  const EnglishFiles files = buildEnglishFile(entries, {}, {{"ice cream", "ˈaɪs ˈkriːm"}, {"went", "went"}}, stats);
+  EXPECT_EQ(files.fromSource, 4);
+  EXPECT_EQ(files.mapped, 4);  // every source transcription here is in the older notation
+  EXPECT_EQ(files.derived, 1);
+  EXPECT_EQ(files.generated, 2);
+  EXPECT_EQ(files.withoutPhonetic, 0);
+  EXPECT_EQ(files.formsOfSeveralWords, 1);
+
+  suite::test::TempDir dir;
+  const QString path = dir.write("Base3.lxd", files.records);
+  const auto analyses = Tavrel::lexicon::findEnglish(path, "analyses");
+  ASSERT_TRUE(analyses);
+  EXPECT_EQ(decodeHtmlReferences(analyses->text2), u"əˈnæləsiːz, ˈænəlaɪzɪz（自动生成）");
+  EXPECT_EQ(analyses->text3, u"analyses: analysis 的复数\\n. 分析\\analyses: analyse 的第三人称单数和复数\\vt. 分析, 细察");
+  EXPECT_EQ(analyses->text4, u"analysis:\r\nn. an investigation\r\nanalyse:\r\nv. consider in detail");
+  EXPECT_EQ(decodeHtmlReferences(Tavrel::lexicon::findEnglish(path, "ice cream")->text2), u"ˈaɪs ˈkriːm（自动生成）");
+  EXPECT_EQ(decodeHtmlReferences(Tavrel::lexicon::findEnglish(path, "go")->text2), u"ɡəʊ");
+
+  // Too many pronunciations for the field: whole ones are kept, no reference is cut.
+  const QByteArray many = Tavrel::lexicon::findEnglish(path, "many")->text2.toLatin1();
+  EXPECT_LE(many.size(), EnglishRecord::Text2.size);
+  EXPECT_TRUE(decodeHtmlReferences(QString::fromLatin1(many)).startsWith(u"ˈmeni, ˈmæni, "));
+  EXPECT_FALSE(many.contains("&#x") && many.mid(many.lastIndexOf("&#x")).indexOf(';') < 0);
+  EXPECT_TRUE(decodeHtmlReferences(QString::fromLatin1(many)).endsWith(u"ni"));
 }

@@ -51,7 +51,7 @@ bool readEcdict(const QString& databasePath, int maxRank, QList<EnglishEntry>& e
   const Database db = openDatabase(databasePath, error);
   if (!db) return false;
   const Statement statement = prepare(db.get(),
-      "SELECT word, phonetic, translation, definition, exchange FROM stardict "
+      "SELECT word, phonetic, translation, definition, exchange, frq, bnc FROM stardict "
       "WHERE (tag <> '' OR collins > 0 OR oxford > 0 OR (frq > 0 AND frq <= ?1) "
       "OR (bnc > 0 AND bnc <= ?1)) AND translation <> '' ORDER BY id", databasePath, error);
   if (!statement) return false;
@@ -59,8 +59,11 @@ bool readEcdict(const QString& databasePath, int maxRank, QList<EnglishEntry>& e
   int step;
   while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
     const QString word = columnText(statement.get(), 0);
+    const int frq = sqlite3_column_int(statement.get(), 5);
+    const int bnc = sqlite3_column_int(statement.get(), 6);
+    const int rank = frq > 0 && bnc > 0 ? std::min(frq, bnc) : std::max(frq, bnc);
     entries.append({word, columnText(statement.get(), 1), columnText(statement.get(), 2),
-                    columnText(statement.get(), 3), parseExchange(word, columnText(statement.get(), 4))});
+                    columnText(statement.get(), 3), parseExchange(word, columnText(statement.get(), 4)), rank});
   }
   if (step != SQLITE_DONE) {
     error = QStringLiteral("reading %1 failed: %2").arg(databasePath, QString::fromUtf8(sqlite3_errmsg(db.get())));

@@ -19,6 +19,7 @@ struct EnglishEntry {
   QString translation;  // Chinese, one sense a line
   QString definition;   // English, one sense a line
   QList<WordForm> forms;
+  int rank = 0;  // frequency rank (the better of BNC and the contemporary corpus); 0 when unranked
 };
 
 // The inflected forms of an exchange field ("p:went/d:gone/0:go/1:p"); the kinds that name

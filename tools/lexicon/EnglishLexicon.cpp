@@ -1,8 +1,13 @@
 #include "EnglishLexicon.h"
 
+#include "EnglishPhonetic.h"
 #include "RecordText.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QRegularExpression>
+#include <QSet>
 
 namespace lxdtool {
 namespace {
@@ -29,7 +34,7 @@ QString kindName(char kind) {
   }
 }
 
-// The words a form belongs to, each with the kinds of the form, in the order of the list.
+// The words a form belongs to, each with the kinds of the form, the most common word first.
 struct FormOf {
   qsizetype entry;
   QList<char> kinds;
@@ -46,6 +51,12 @@ FormIndex indexForms(const QList<EnglishEntry>& entries) {
       if (!owners.back().kinds.contains(f.kind)) owners.back().kinds << f.kind;
     }
   }
+  const auto rank = [&](const FormOf& owner) {
+    const int r = entries[owner.entry].rank;
+    return r > 0 ? r : std::numeric_limits<int>::max();
+  };
+  for (QList<FormOf>& owners : index)
+    std::stable_sort(owners.begin(), owners.end(), [&](const FormOf& a, const FormOf& b) { return rank(a) < rank(b); });
   return index;
 }
 
@@ -59,13 +70,125 @@ QString definitionText(const QString& definition) {
   return escapeHtml(nonEmptyLines(definition).join(QStringLiteral("\r\n")));
 }
 
-QByteArray englishRecord(const QString& word, const QString& phonetic, const QString& text3, const QString& text4,
-                         TranscriptionStats& stats) {
+// One record of the file: a word of the list (`entry`) or a form that only points to its words.
+struct RecordPlan {
+  QString word;
+  QString sourcePhonetic;
+  const EnglishEntry* entry = nullptr;
+  QList<FormOf> owners;
+};
+
+struct RecordPlans {
+  QList<RecordPlan> records;
+  int skipped = 0;
+  int unusableForms = 0;
+};
+
+// The records in file order: the usable words, then their forms that are no word of the list.
+RecordPlans planRecords(const QList<EnglishEntry>& entries, const FormIndex& forms,
+                        const QHash<QString, QString>& formPhonetics) {
+  RecordPlans plans;
+  QSet<QString> written;
+  for (const EnglishEntry& e : entries) {
+    if (!isUsableEnglishWord(e.word)) {
+      ++plans.skipped;
+      continue;
+    }
+    plans.records.append({e.word, e.phonetic, &e, forms.value(e.word.toLower())});
+    written.insert(e.word.toLower());
+  }
+  for (const QString& form : formsWithoutEntry(entries)) {
+    if (!isUsableEnglishWord(form)) {
+      ++plans.unusableForms;
+      continue;
+    }
+    if (written.contains(form.toLower())) continue;
+    plans.records.append({form, formPhonetics.value(form), nullptr, forms.value(form.toLower())});
+    written.insert(form.toLower());
+  }
+  return plans;
+}
+
+// A record's pronunciations and whether they are the source's own.
+struct Transcription {
+  QStringList pronunciations;
+  bool generated = false;
+};
+
+// The source's transcription; without one, those derived from the words the record is a form of.
+Transcription knownTranscription(const RecordPlan& plan, const QList<EnglishEntry>& entries) {
+  Transcription t{ipaPronunciations(plan.sourcePhonetic), false};
+  if (!t.pronunciations.isEmpty()) return t;
+  t.generated = true;
+  for (const FormOf& owner : plan.owners) {
+    const EnglishEntry& word = entries[owner.entry];
+    const QStringList wordIpa = ipaPronunciations(word.phonetic);
+    if (wordIpa.size() != 1) continue;
+    for (char kind : owner.kinds) {
+      const QString derived = derivedPhonetic(word.word, wordIpa.first(), plan.word, kind);
+      if (!derived.isEmpty() && !t.pronunciations.contains(derived)) t.pronunciations << derived;
+    }
+  }
+  return t;
+}
+
+// The transcription as the page shows it: whole pronunciations that fit the field, then the mark
+// of a generated one.
+QString phoneticHtml(const Transcription& t, TranscriptionStats& stats) {
+  QStringList kept = t.pronunciations;
+  const QString mark = t.generated && !kept.isEmpty() ? QString::fromUtf16(kGeneratedMark) : QString();
+  auto html = [&](TranscriptionStats* s) { return htmlText(escapeHtml(kept.join(QStringLiteral(", ")) + mark), s); };
+  while (codePageSize(html(nullptr)) > EnglishRecord::Text2.size) {
+    if (kept.size() > 1) kept.removeLast();
+    else kept.first().chop(1);
+  }
+  return html(&stats);
+}
+
+// The texts of a form of several words: each word's note and translation, and each word's
+// definition under its name, every word given an equal share of the field.
+QString ownersText3(const QString& form, const QList<FormOf>& owners, const QList<EnglishEntry>& entries,
+                    TranscriptionStats& stats) {
+  QStringList blocks;
+  const int share = EnglishRecord::Text3.size / int(owners.size()) - 1;
+  for (const FormOf& owner : owners) {
+    const EnglishEntry& word = entries[owner.entry];
+    const QString block = escapeHtml(formNote(form, word.word, owner.kinds)) + u'\\' + translationText(word.translation);
+    blocks << fitToBytes(htmlText(block, &stats), share, u"\\");
+  }
+  return blocks.join(u'\\');
+}
+
+QString ownersText4(const QList<FormOf>& owners, const QList<EnglishEntry>& entries, TranscriptionStats& stats) {
+  QStringList blocks;
+  const int share = EnglishRecord::Text4.size / int(owners.size()) - 2;
+  for (const FormOf& owner : owners) {
+    const EnglishEntry& word = entries[owner.entry];
+    if (nonEmptyLines(word.definition).isEmpty()) continue;
+    const QString block = escapeHtml(word.word) + QStringLiteral(":\r\n") + definitionText(word.definition);
+    blocks << fitToBytes(htmlText(block, &stats), share, u";\n");
+  }
+  return blocks.join(QStringLiteral("\r\n"));
+}
+
+// The record's translation and definition, in HTML.
+std::pair<QString, QString> recordTexts(const RecordPlan& plan, const QList<EnglishEntry>& entries,
+                                        TranscriptionStats& stats) {
+  if (plan.owners.size() > 1 && !plan.entry)
+    return {ownersText3(plan.word, plan.owners, entries, stats), ownersText4(plan.owners, entries, stats)};
+  const EnglishEntry& word = plan.entry ? *plan.entry : entries[plan.owners.first().entry];
+  QString text3 = translationText(word.translation);
+  // A form, or a word that is also a form of another word, says so first ("saw: see 的过去式").
+  if (!plan.owners.isEmpty()) text3 = notes(plan.word, plan.owners, entries) + u'\\' + text3;
+  return {htmlText(text3, &stats), htmlText(definitionText(word.definition), &stats)};
+}
+
+QByteArray englishRecord(const QString& word, const QString& text2, const QString& text3, const QString& text4) {
   QByteArray record = emptyRecord(EnglishRecord::kSize);
   putText(record, EnglishRecord::Word, word);
-  putText(record, EnglishRecord::Text2, htmlText(escapeHtml(ipaPhonetic(phonetic.trimmed())), &stats));
-  putText(record, EnglishRecord::Text3, htmlText(text3, &stats), u"\\");
-  putText(record, EnglishRecord::Text4, htmlText(text4, &stats), u";\n");
+  putText(record, EnglishRecord::Text2, text2);
+  putText(record, EnglishRecord::Text3, text3, u"\\");
+  putText(record, EnglishRecord::Text4, text4, u";\n");
   return record;
 }
 
@@ -80,26 +203,6 @@ QString translationText(const QString& translation) {
   QStringList lines = nonEmptyLines(translation);
   for (QString& line : lines) line = escapeHtml(line.replace(u'\\', u'/'));
   return lines.join(u'\\');
-}
-
-QString ipaPhonetic(QStringView phonetic) {
-  QString ipa;
-  ipa.reserve(phonetic.size());
-  for (qsizetype i = 0; i < phonetic.size(); ++i) {
-    const QChar c = phonetic[i];
-    switch (c.unicode()) {
-      case u'ә': ipa += u'ə'; break;
-      case u'є':
-      case u'ε': ipa += u'ɛ'; break;
-      case u'\'': ipa += u'ˈ'; break;
-      case u':': ipa += u'ː'; break;
-      // A comma before a blank separates two pronunciations; elsewhere it marks secondary stress.
-      case u',': ipa += (i + 1 < phonetic.size() && phonetic[i + 1] == u' ') ? u',' : u'ˌ'; break;
-      case u'\u00A0': ipa += u' '; break;
-      default: ipa += c;
-    }
-  }
-  return ipa.trimmed();
 }
 
 QString formNote(const QString& form, const QString& word, const QList<char>& kinds) {
@@ -128,40 +231,40 @@ QStringList formsWithoutEntry(const QList<EnglishEntry>& entries) {
   return forms;
 }
 
+QStringList wordsWithoutTranscription(const QList<EnglishEntry>& entries, const QHash<QString, QString>& formPhonetics) {
+  const FormIndex forms = indexForms(entries);
+  QStringList words;
+  for (const RecordPlan& plan : planRecords(entries, forms, formPhonetics).records)
+    if (knownTranscription(plan, entries).pronunciations.isEmpty()) words << plan.word;
+  return words;
+}
+
 EnglishFiles buildEnglishFile(const QList<EnglishEntry>& entries, const QHash<QString, QString>& formPhonetics,
-                              TranscriptionStats& stats) {
+                              const QHash<QString, QString>& generated, TranscriptionStats& stats) {
   EnglishFiles files;
   const FormIndex forms = indexForms(entries);
-  QSet<QString> written;
-  for (const EnglishEntry& e : entries) {
-    if (!isUsableEnglishWord(e.word)) {
-      ++files.skipped;
-      continue;
+  const RecordPlans plans = planRecords(entries, forms, formPhonetics);
+  files.skipped = plans.skipped;
+  files.unusableForms = plans.unusableForms;
+  for (const RecordPlan& plan : plans.records) {
+    Transcription t = knownTranscription(plan, entries);
+    if (!t.generated) {
+      ++files.fromSource;
+      if (ipaPhonetic(plan.sourcePhonetic) != plan.sourcePhonetic.trimmed()) ++files.mapped;
+    } else if (!t.pronunciations.isEmpty()) {
+      ++files.derived;
+    } else if (const QString ipa = generated.value(plan.word); !ipa.isEmpty()) {
+      t.pronunciations << ipa;
+      ++files.generated;
+    } else {
+      ++files.withoutPhonetic;
     }
-    QString text3 = translationText(e.translation);
-    const auto owners = forms.constFind(e.word.toLower());
-    if (owners != forms.constEnd()) {
-      // A word that is also a form of another word says so first ("saw: see 的过去式").
-      text3 = notes(e.word, *owners, entries) + u'\\' + text3;
-      ++files.notedWords;
-    }
-    files.records += englishRecord(e.word, e.phonetic, text3, definitionText(e.definition), stats);
-    written.insert(e.word.toLower());
+    const auto [text3, text4] = recordTexts(plan, entries, stats);
+    files.records += englishRecord(plan.word, phoneticHtml(t, stats), text3, text4);
     ++files.recordCount;
-  }
-  for (const QString& form : formsWithoutEntry(entries)) {
-    if (!isUsableEnglishWord(form)) {
-      ++files.unusableForms;
-      continue;
-    }
-    if (written.contains(form.toLower())) continue;
-    const QList<FormOf>& owners = forms[form.toLower()];
-    const EnglishEntry& word = entries[owners.first().entry];
-    const QString text3 = notes(form, owners, entries) + u'\\' + translationText(word.translation);
-    files.records += englishRecord(form, formPhonetics.value(form), text3, definitionText(word.definition), stats);
-    written.insert(form.toLower());
-    ++files.formRecords;
-    ++files.recordCount;
+    if (!plan.entry) ++files.formRecords;
+    else if (!plan.owners.isEmpty()) ++files.notedWords;
+    if (!plan.entry && plan.owners.size() > 1) ++files.formsOfSeveralWords;
   }
   return files;
 }

@@ -1,6 +1,7 @@
 #include "LexiconGoals.h"
 
 #include "EnglishLexicon.h"
+#include "EnglishPhonetic.h"
 #include "LexiconCheck.h"
 #include "Pinyin.h"
 #include "ReplaceMatches.h"
@@ -9,6 +10,9 @@
 #include "platform/FileSystem.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace lxdtool {
 namespace {
@@ -162,6 +166,65 @@ FormGoal checkEnglishForms(const QList<EnglishEntry>& entries, const QHash<QStri
       ++goal.missing;
       if (goal.examples.size() < kExamples) goal.examples << f.form;
     }
+  }
+  return goal;
+}
+
+// ---- English transcriptions
+
+QHash<QString, QString> englishTranslations(const QString& path) {
+  return recordPairs(path, EnglishRecord::kSize, EnglishRecord::Word, EnglishRecord::Text3, true);
+}
+
+TranscriptionGoal checkEnglishTranscriptions(const QHash<QString, QString>& phonetics) {
+  TranscriptionGoal goal;
+  const QString mark = QString::fromUtf16(kGeneratedMark);
+  for (auto it = phonetics.begin(); it != phonetics.end(); ++it) {
+    ++goal.records;
+    QString ipa = decodeHtmlReferences(*it).trimmed();
+    if (ipa.endsWith(mark)) {
+      ++goal.generated;
+      ipa.chop(mark.size());
+    }
+    if (ipa.isEmpty()) {
+      ++goal.empty;
+      if (goal.emptyExamples.size() < kExamples) goal.emptyExamples << it.key();
+    } else if (sourceNotationLeft(ipa) > 0) {
+      ++goal.sourceNotation;
+      if (goal.notationExamples.size() < kExamples) goal.notationExamples << it.key() + u' ' + ipa;
+    }
+  }
+  goal.notationExamples.sort();
+  goal.emptyExamples.sort();
+  return goal;
+}
+
+SeveralWordsGoal checkFormsOfSeveralWords(const QList<EnglishEntry>& entries, const QHash<QString, QString>& translations) {
+  QSet<QString> words;
+  for (const EnglishEntry& e : entries) words.insert(e.word.toLower());
+  QHash<QString, QList<const EnglishEntry*>> owners;  // by the form in lower case
+  for (const EnglishEntry& e : entries) {
+    if (!isUsableEnglishWord(e.word)) continue;
+    for (const WordForm& f : e.forms) {
+      auto& list = owners[f.form.toLower()];
+      if (!list.contains(&e)) list << &e;
+    }
+  }
+  SeveralWordsGoal goal;
+  QStringList forms = owners.keys();
+  forms.sort();
+  for (const QString& form : forms) {
+    const QList<const EnglishEntry*>& formOf = owners[form];
+    if (formOf.size() < 2 || words.contains(form) || !translations.contains(form)) continue;
+    ++goal.forms;
+    const QString text = decodeHtmlReferences(translations.value(form));
+    const bool showsEach = std::all_of(formOf.begin(), formOf.end(), [&](const EnglishEntry* word) {
+      const QString firstSense = translationText(word->translation).section(u'\\', 0, 0).left(8);
+      return text.contains(QStringLiteral(": ") + word->word + QStringLiteral(" 的")) && text.contains(decodeHtmlReferences(firstSense));
+    });
+    if (showsEach) continue;
+    ++goal.missing;
+    if (goal.examples.size() < kExamples) goal.examples << form;
   }
   return goal;
 }

@@ -60,4 +60,26 @@ struct FormGoal {
 };
 FormGoal checkEnglishForms(const QList<EnglishEntry>& entries, const QHash<QString, QString>& phonetics);
 
+// ---- English transcriptions
+
+// Per word of "Base3.lxd" (lower case) its translation text.
+QHash<QString, QString> englishTranslations(const QString& path);
+
+struct TranscriptionGoal {
+  int records = 0;
+  int sourceNotation = 0;  // transcriptions still holding a code or the older notation of the source
+  int empty = 0;           // records without a transcription: the page would show "[]"
+  int generated = 0;       // transcriptions marked as generated
+  QStringList notationExamples;
+  QStringList emptyExamples;
+};
+TranscriptionGoal checkEnglishTranscriptions(const QHash<QString, QString>& phonetics);
+
+struct SeveralWordsGoal {
+  int forms = 0;    // forms of two or more of the English words that are no word of the list
+  int missing = 0;  // of them, records that do not show each word's note and translation
+  QStringList examples;
+};
+SeveralWordsGoal checkFormsOfSeveralWords(const QList<EnglishEntry>& entries, const QHash<QString, QString>& translations);
+
 }  // namespace lxdtool

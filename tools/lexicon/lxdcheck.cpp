@@ -3,6 +3,7 @@
 // program's own look-ups and measures the goals of the files against their sources. Exits with 1
 // when an entry is unusable, a familiar entry regresses or a goal is missed.
 #include "LexiconCheck.h"
+#include "EnglishPhonetic.h"
 #include "LexiconGoals.h"
 #include "SourceFiles.h"
 
@@ -86,7 +87,7 @@ class FamiliarEntries {
     expect("Base3 went points to go", findEnglish(file("Base3.lxd"), u"went"_qs)
                                           .value_or(Tavrel::lexicon::EnglishEntry{}).text3.startsWith(u"went: go 的过去式"));
     expect("Base3 dictionary in IPA", decodeHtmlReferences(findEnglish(file("Base3.lxd"), u"dictionary"_qs)
-                                                               .value_or(Tavrel::lexicon::EnglishEntry{}).text2) == u"ˈdikʃənəri");
+                                                               .value_or(Tavrel::lexicon::EnglishEntry{}).text2) == u"ˈdɪkʃənəri");
     return ok_;
   }
 
@@ -140,6 +141,14 @@ QString wholeFile(const QString& path) {
   return platform::fromAnsi(platform::readWholeFile(path).value_or(QByteArray()));
 }
 
+// One line of the goals' report; returns `reached`.
+bool printGoal(const QString& what, qint64 value, bool reached, const QStringList& examples) {
+  out << (reached ? "  met     " : "  MISSED  ") << what << ": " << value;
+  if (!examples.isEmpty()) out << " (" << examples.join(QStringLiteral(", ")) << ")";
+  out << '\n';
+  return reached;
+}
+
 bool goalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEntry>& cedict,
               const QList<lxdtool::EnglishEntry>& english) {
   const QHash<QString, QString> renderings = dictionaryValues(data.filePath("Base4.lxd"));
@@ -156,10 +165,7 @@ bool goalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEnt
 
   bool met = true;
   auto goal = [&](const QString& what, qint64 value, bool reached, const QStringList& examples = {}) {
-    out << (reached ? "  met     " : "  MISSED  ") << what << ": " << value;
-    if (!examples.isEmpty()) out << " (" << examples.join(QStringLiteral(", ")) << ")";
-    out << '\n';
-    met = met && reached;
+    met = printGoal(what, value, reached, examples) && met;
   };
   out << "Goals (" << reading.characters << " characters of the first level of the standard list, kTGH):\n";
   goal("common characters whose usual reading is missing from Base4 (goal 0)", reading.missing, reading.missing == 0);
@@ -172,6 +178,56 @@ bool goalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEnt
   goal(QStringLiteral("explanations in Base5 (goal >= %1)").arg(kCharacterGoal), explanations, explanations >= kCharacterGoal);
   goal(QStringLiteral("of %1 ECDICT forms of the English words, not found in Base3 (goal 0)").arg(forms.forms),
        forms.missing, forms.missing == 0, forms.examples);
+  return met;
+}
+
+// ---- English transcriptions
+
+// Familiar English entries and what their transcriptions must show: the source's codes as IPA
+// (twigged, serviceman), its older notation in the current one (go, hungry), the forms and words
+// it leaves untranscribed derived or generated and marked so (analyses, happiest, ice cream), and
+// a form of two words showing both (analyses).
+bool familiarTranscriptionsHold(const QDir& data) {
+  const QString path = data.filePath("Base3.lxd");
+  const QString generated = QString::fromUtf16(kGeneratedMark);
+  bool ok = true;
+  auto entry = [&](const QString& word) { return findEnglish(path, word).value_or(Tavrel::lexicon::EnglishEntry{}); };
+  auto expectPhonetic = [&](const QString& word, auto holds) {
+    const Tavrel::lexicon::EnglishEntry e = entry(word);
+    const QString phonetic = decodeHtmlReferences(e.text2);
+    out << "Base3 " << word << " [" << phonetic << "] " << decodeHtmlReferences(e.text3).left(90) << '\n';
+    if (holds(phonetic, decodeHtmlReferences(e.text3))) return;
+    out << "REGRESSED: Base3 " << word << " transcription\n";
+    ok = false;
+  };
+  expectPhonetic(u"twigged"_qs, [](const QString& p, const QString&) { return p == u"twɪɡd"; });
+  expectPhonetic(u"serviceman"_qs, [](const QString& p, const QString&) { return p == u"ˈsɜːvɪsmən"; });
+  expectPhonetic(u"go"_qs, [](const QString& p, const QString&) { return p == u"ɡəʊ"; });
+  expectPhonetic(u"hungry"_qs, [](const QString& p, const QString&) { return p.startsWith(u"ˈhʌŋɡ") && sourceNotationLeft(p) == 0; });
+  expectPhonetic(u"analyses"_qs, [&](const QString& p, const QString& t) {
+    return p == u"əˈnæləsiːz, ˈænəlaɪzɪz"_qs + generated && t.contains(u"analyses: analysis 的复数") &&
+           t.contains(u"analyses: analyse 的");
+  });
+  expectPhonetic(u"happiest"_qs, [&](const QString& p, const QString&) { return p == u"ˈhæpiɪst"_qs + generated; });
+  expectPhonetic(u"ice cream"_qs, [&](const QString& p, const QString&) {
+    return p.endsWith(generated) && p.size() > generated.size() + 4 && sourceNotationLeft(p) == 0;
+  });
+  return ok;
+}
+
+bool transcriptionGoalsMet(const QDir& data, const QList<lxdtool::EnglishEntry>& english) {
+  const TranscriptionGoal transcriptions = checkEnglishTranscriptions(englishPhonetics(data.filePath("Base3.lxd")));
+  const SeveralWordsGoal several = checkFormsOfSeveralWords(english, englishTranslations(data.filePath("Base3.lxd")));
+  out << "English transcriptions (" << transcriptions.records << " records of Base3, " << transcriptions.generated
+      << " transcriptions marked as generated):\n";
+  bool met = printGoal("transcriptions still holding a code or the older notation of the source (goal 0)",
+                       transcriptions.sourceNotation, transcriptions.sourceNotation == 0,
+                       transcriptions.notationExamples);
+  met = printGoal("records without a transcription, shown as [] (goal 0)", transcriptions.empty,
+                  transcriptions.empty == 0, transcriptions.emptyExamples) && met;
+  met = printGoal(QStringLiteral("of %1 forms of two or more words, records not showing each word (goal 0)")
+                      .arg(several.forms),
+                  several.missing, several.missing == 0, several.examples) && met;
   return met;
 }
 
@@ -212,5 +268,7 @@ int main(int argc, char* argv[]) {
   QList<lxdtool::EnglishEntry> english;
   if (!readEcdict(parser.value(ecdictOption), kCoreRank, english, error)) return failWith(error);
   ok = goalsMet(data, unihan, cedict, english) && ok;
+  ok = familiarTranscriptionsHold(data) && ok;
+  ok = transcriptionGoalsMet(data, english) && ok;
   return ok ? 0 : 1;
 }
