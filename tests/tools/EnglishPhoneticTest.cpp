@@ -13,6 +13,16 @@ struct Case {
   const char16_t* expected;
 };
 
+// Each case maps to its expected IPA, which holds nothing of the source's notation.
+template <size_t N>
+void expectIpa(const Case (&cases)[N], QString (*map)(QStringView)) {
+  for (const auto& [given, expected] : cases) {
+    const QString ipa = map(QStringView(given));
+    EXPECT_EQ(ipa, QString::fromUtf16(expected)) << QString::fromUtf16(given).toStdString();
+    EXPECT_EQ(sourceNotationLeft(ipa), 0) << ipa.toStdString();
+  }
+}
+
 TEST(EnglishPhonetic, SourceCodesAndOlderNotationInIpa) {
   const Case cases[] = {
       {u"twi^d", u"twɪɡd"},                     // "^" is ɡ
@@ -47,13 +57,10 @@ TEST(EnglishPhonetic, SourceCodesAndOlderNotationInIpa) {
       {u"[gi'lespi]", u"ɡɪˈlespi"},
       {u"'lu（:）iʃəm", u"ˈlu(ː)ɪʃəm"},
       {u"en'cleiv", u"enˈkleɪv"},
+      {u"f?әd", u""},                            // a character the source lost
       {u"", u""},
   };
-  for (const auto& [given, expected] : cases) {
-    const QString ipa = ipaPhonetic(QStringView(given));
-    EXPECT_EQ(ipa, QString::fromUtf16(expected)) << QString::fromUtf16(given).toStdString();
-    EXPECT_EQ(sourceNotationLeft(ipa), 0) << ipa.toStdString();
-  }
+  expectIpa(cases, ipaPhonetic);
 }
 
 TEST(EnglishPhonetic, EspeakOutputInTheSameNotation) {
@@ -71,11 +78,7 @@ TEST(EnglishPhonetic, EspeakOutputInTheSameNotation) {
       {u"ˈɑːɡʲaɪl", u"ˈɑːɡaɪl"},
       {u"bɹˈandnjˈuː", u"ˈbrændˈnjuː"},
   };
-  for (const auto& [given, expected] : cases) {
-    const QString ipa = ipaFromEspeak(QStringView(given));
-    EXPECT_EQ(ipa, QString::fromUtf16(expected)) << QString::fromUtf16(given).toStdString();
-    EXPECT_EQ(sourceNotationLeft(ipa), 0) << ipa.toStdString();
-  }
+  expectIpa(cases, ipaFromEspeak);
 }
 
 TEST(EnglishPhonetic, RegularFormsDerivedFromTheirWord) {

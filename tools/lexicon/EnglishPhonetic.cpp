@@ -204,7 +204,8 @@ QStringList ipaPronunciations(QStringView source) {
   QStringList pronunciations;
   for (const QString& part : splitPronunciations(source)) {
     const QString ipa = currentVowels(mapCodes(part));
-    if (!ipa.isEmpty()) pronunciations << ipa;
+    // A "?" is a character the source lost ("f?әd" for faired): no pronunciation to show.
+    if (!ipa.isEmpty() && !ipa.contains(u'?')) pronunciations << ipa;
   }
   return pronunciations;
 }

@@ -12,7 +12,8 @@ namespace lxdtool {
 // ɡ, "\" is ɜ, "'" primary and "," or "." secondary stress, ":" length, Cyrillic "ә" and "є" and
 // Greek "ε" are ə and e, "(?@)" introduces the American form. Its older notation ("gou", "'hʌŋgi":
 // short "i" and "u", "ou", "ei", "ai", "au", "ɒi", "ɒ:", "ə:", ASCII "g") is written in the
-// current one; what is already current stays.
+// current one; what is already current stays. A pronunciation in which the source lost a
+// character (written "?") is left out.
 QStringList ipaPronunciations(QStringView source);
 
 // The pronunciations of ipaPronunciations joined by ", ".
