@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,6 +25,7 @@ using fileio::parentOf;
 
 constexpr qsizetype kCopyChunk = 64 * 1024;
 constexpr char kLockSuffix[] = ".lock";
+constexpr QByteArrayView kKeptSuffix = ".replaced";  // a replaced file kept for undoing
 
 QString shown(const QByteArray& path) { return pathFromBytes(path); }
 
@@ -56,27 +58,54 @@ QList<QByteArray> namesIn(const QByteArray& folder) {
   return names;
 }
 
-// A plain file of this user at `path`.
-bool isOwnFile(const QByteArray& path) {
+// A plain file or a symbolic link of this user at `path`.
+bool isOwnEntry(const QByteArray& path) {
   struct stat info {};
-  return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+  return ::lstat(path.constData(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
+         info.st_uid == ::geteuid();
+}
+
+// The target names a set's lock file lists, by entry number: "<n>\0<name>\0" for each entry.
+std::map<QByteArray, QByteArray> targetsListedIn(int lockFd) {
+  QByteArray journal;
+  std::array<char, 4096> buffer;
+  for (ssize_t got; (got = ::pread(lockFd, buffer.data(), buffer.size(), journal.size())) > 0;) journal.append(buffer.data(), got);
+  const QList<QByteArray> fields = journal.split('\0');
+  std::map<QByteArray, QByteArray> targets;
+  for (qsizetype i = 0; i + 1 < fields.size(); i += 2) targets[fields[i]] = fields[i + 1];
+  return targets;
+}
+
+// Gives the kept file `kept` back its name `target` when nothing has that name now.
+bool putBackIfGone(const QByteArray& kept, const QByteArray& target) {
+  struct stat info {};
+  return ::lstat(target.constData(), &info) != 0 && errno == ENOENT && ::rename(kept.constData(), target.constData()) == 0;
 }
 
 // Removes what sets of this user whose process has ended left in `folder`. A set's lock file that
 // can be locked belongs to no living set (a set holds its lock from before its first file until
-// after its last one is gone), so the files named after that set are its leftovers.
+// after its last one is gone), so the files named after that set are its leftovers: staged copies
+// are removed, and a file kept for undoing goes back to its name when a kill left that name empty
+// (it was moved aside just before the staged file's rename), else it is removed.
 void removeLeftovers(const QByteArray& folder) {
   const QList<QByteArray> names = namesIn(folder);
   for (const QByteArray& name : names) {
     if (!name.startsWith(StagedFiles::kNamePrefix) || !name.endsWith(kLockSuffix)) continue;
     const QByteArray lockPath = folder + '/' + name;
-    if (!isOwnFile(lockPath)) continue;
+    if (!isOwnEntry(lockPath)) continue;
     Fd lock(::open(lockPath.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
     if (!lock.valid() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(lock.get(), lockPath)) continue;
+    const std::map<QByteArray, QByteArray> targets = targetsListedIn(lock.get());
     const QByteArray setFiles = name.chopped(int(std::strlen(kLockSuffix))) + '-';
     for (const QByteArray& other : names) {
+      if (!other.startsWith(setFiles)) continue;
       const QByteArray path = folder + '/' + other;
-      if (other.startsWith(setFiles) && isOwnFile(path)) ::unlink(path.constData());
+      const QByteArray entry = other.mid(setFiles.size());  // "<n>", or "<n>.replaced" for a kept file
+      if (entry.endsWith(kKeptSuffix)) {
+        const auto target = targets.find(entry.chopped(kKeptSuffix.size()));
+        if (target != targets.end() && putBackIfGone(path, folder + '/' + target->second)) continue;
+      }
+      if (isOwnEntry(path)) ::unlink(path.constData());
     }
     ::unlink(lockPath.constData());
   }
@@ -149,7 +178,12 @@ bool StagedFiles::prepare(const QString& target, Entry& entry) {
     madeFolders_ << f;
   }
   if (!lockFolder(folder)) return false;
-  entry.staged = folder + '/' + setName_ + '-' + QByteArray::number(entries_.size());
+  const QByteArray number = QByteArray::number(entries_.size());
+  entry.staged = folder + '/' + setName_ + '-' + number;
+  // The folder's lock file lists the target of each entry, for a cleaner after a kill.
+  const QByteArray listed = number + '\0' + entry.target.mid(entry.target.lastIndexOf('/') + 1) + '\0';
+  for (const FolderLock& lock : locks_)
+    if (lock.folder == folder && !fileio::writeAll(lock.fd, listed.constData(), listed.size())) return fail(cannotWriteIn(lock.path));
   return true;
 }
 
@@ -247,7 +281,7 @@ bool StagedFiles::keepReplaced(Entry& entry) {
   if (::lstat(entry.target.constData(), &info) != 0) return true;  // nothing to replace
   if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))  // something took the target's place meanwhile
     return fail(QStringLiteral("cannot replace %1: it is %2").arg(shown(entry.target), S_ISDIR(info.st_mode) ? QStringLiteral("a folder") : QStringLiteral("not a plain file")));
-  const QByteArray backup = entry.staged + ".replaced";
+  const QByteArray backup = entry.staged + kKeptSuffix.toByteArray();
   if (::link(entry.target.constData(), backup.constData()) == 0) {
     entry.backup = backup;
     return true;

@@ -144,6 +144,32 @@ TEST(StagedFiles, TheNextSetRemovesWhatAKilledOneLeftBehind) {
   EXPECT_EQ(entriesBelow(dir.file("out")), QStringList({"b.txt", "c.txt", "keep.txt"}));
 }
 
+// A kill between moving a replaced file aside and renaming its successor in leaves the name empty;
+// the next set puts the kept file back.
+TEST(StagedFiles, AFileMovedAsideByAKilledCommitGoesBack) {
+  TempDir dir;
+  const QString source = dir.write("in/x.txt", "new");
+  dir.write("out/a.txt", "old");
+  const int ended = suite::test::exitCodeInChild([&] {
+    platform::StagedFiles staged;
+    staged.stageCopy(source, dir.file("out/a.txt"));
+    for (const QString& name : entriesBelow(dir.file("out"))) {
+      if (name.startsWith(platform::StagedFiles::kNamePrefix) && !name.endsWith(".lock"))
+        QFile::rename(dir.file("out/a.txt"), dir.file("out/" + name + ".replaced"));  // as commit does
+    }
+    ::raise(SIGKILL);
+    return 0;
+  });
+  ASSERT_EQ(ended, 128 + SIGKILL);
+  ASSERT_FALSE(QFile::exists(dir.file("out/a.txt")));
+
+  platform::StagedFiles next;
+  ASSERT_TRUE(next.stageCopy(source, dir.file("out/b.txt")));
+  EXPECT_EQ(contentOf(dir.file("out/a.txt")), "old");
+  ASSERT_TRUE(next.commit());
+  EXPECT_EQ(entriesBelow(dir.file("out")), QStringList({"a.txt", "b.txt"}));
+}
+
 TEST(WriteProblem, NamesWhatStandsInTheWay) {
   TempDir dir;
   dir.write("file", "x");
