@@ -25,8 +25,10 @@ Parsed parse(const QStringList& arguments) {
 }
 
 QString versionText(const ProgramTexts& program) {
-  return QStringLiteral("%1 %2 (Tavrel Suite)\nLicence of the program: MIT. The lexicon data have licences of "
-                        "their own, listed in Data/LICENSE-DATA.txt beside the program.\n")
+  return QStringLiteral(
+             "%1 %2 (Tavrel Suite)\n"
+             "Licence of the program: MIT. The lexicon data have licences of their own,\n"
+             "listed in Data/LICENSE-DATA.txt beside the program.\n")
       .arg(program.name, program.version);
 }
 

@@ -82,11 +82,12 @@ done
 iconv -f GBK -t UTF-8 "$suite/HTML/About.htm" | grep -q "版本 $version" || fail "the About page does not name version $version"
 
 step "the menu entry starts the launcher, which starts the dictionary; one look-up"
-display=:$((($$ % 400) + 200))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A private X screen on a display number Xvfb finds free, which it writes when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
 home="$work/home"
 mkdir -p "$home" "$work/run"
 chmod 700 "$work/run"
