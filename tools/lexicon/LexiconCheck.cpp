@@ -1,6 +1,7 @@
 #include "LexiconCheck.h"
 
 #include "common/mdlCommon.h"
+#include "dictionary/LexiconFormat.h"
 #include "dictionary/LexiconLayout.h"
 #include "platform/CodePage.h"
 
@@ -41,17 +42,16 @@ CheckResult checkCharacterLines(const QString& path) {
   CheckResult result;
   QByteArray bytes;
   if (!readAll(path, bytes, result)) return result;
-  const QStringList lines = platform::fromAnsi(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  for (const QString& line : lines) {
-    mdlCommon::FieldList parts, fields;
-    mdlCommon::SplitFields(line, parts, Tavrel::lexicon::kCharacterSeparator);
-    if (parts.size() >= 2) mdlCommon::SplitFields(parts[1], fields, Tavrel::lexicon::kFieldSeparator);
-    const bool wellFormed = line.size() > 2 && line[1] == Tavrel::lexicon::kCharacterSeparator &&
-                            fields.size() == Tavrel::lexicon::kCharacterFieldCount &&
-                            !line.contains(QChar(0xFFFD));
+  // Lines, the character and its fields as the dictionary's look-up and suggestion index read them.
+  Tavrel::lexicon::forEachLine(bytes, [&](QByteArrayView line, qsizetype) {
+    if (line.isEmpty()) return false;
+    const auto entry = Tavrel::lexicon::characterEntry(line);
+    const bool wellFormed = Tavrel::lexicon::lineCharacter(line) && entry &&
+                            !platform::fromAnsi(line).contains(QChar(0xFFFD));
     if (wellFormed) ++result.entries;
-    else result.problems << QStringLiteral("line: ") + line;
-  }
+    else result.problems << QStringLiteral("line: ") + platform::fromAnsi(line);
+    return false;
+  });
   return result;
 }
 
