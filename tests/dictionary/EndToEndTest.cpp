@@ -299,9 +299,11 @@ TEST_F(DictionaryAtTwice, TheAccessKeyUnderlineStaysWholeWhileTheFocusedButtonIs
   window.typeInto(kTextBox, QStringLiteral("中"));
   window.click(kSearchButton);  // the button takes the focus and keeps it after its search
   ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); }));
-  const QRect frameRow(kSearchButton - QPoint(52, 12) + QPoint(4, 21), QSize(97, 1));
+  // The frame's bottom row under "(S)", right of the Chinese glyphs (whose strokes could make
+  // lines of their own): the frame's dots alone make no line of 5 pixels.
+  const QRect frameRow(kSearchButton - QPoint(52, 12) + QPoint(60, 21), QSize(35, 1));
   screen.xdotool({"keydown", "space"});
-  EXPECT_TRUE(waitFor([&] { return longestDarkRun(picture(frameRow)) >= 4 * scale_; }, 5000))
+  EXPECT_TRUE(waitFor([&] { return longestDarkRun(picture(frameRow)) >= 5 * scale_; }, 5000))
       << "longest line " << longestDarkRun(picture(frameRow));
   screen.xdotool({"keyup", "space"});  // a click: the character is listed already
   window.answerBox(QStringLiteral("警告"));
