@@ -206,8 +206,9 @@ TEST_F(Dictionary, CtrlKeysAndTheWheelZoomBothResultPanes) {
     window.click(kHomeTab);
     window.key(QString::fromLatin1(p.keys));
     window.typeInto(kTextBox, p.word);
-    window.key("Escape Return");
-    ASSERT_TRUE(waitFor([&] { return !resultPage(p.page).isEmpty() && holdsText(pane); })) << "no result";
+    window.click(kSearchButton);
+    ASSERT_TRUE(waitFor([&] { return !resultPage(p.page).isEmpty() && holdsText(pane); }))
+        << "no result for " << p.word.toStdString();
     window.click(kResultArea);
     const int plain = ink(pane);
     window.key("ctrl+equal ctrl+plus ctrl+equal");  // 150 %
