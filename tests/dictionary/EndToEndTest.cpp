@@ -206,8 +206,9 @@ TEST_F(Dictionary, CtrlKeysAndTheWheelZoomBothResultPanes) {
     window.click(kHomeTab);
     window.key(QString::fromLatin1(p.keys));
     window.typeInto(kTextBox, p.word);
-    window.key("Escape Return");
-    ASSERT_TRUE(waitFor([&] { return !resultPage(p.page).isEmpty() && holdsText(pane); })) << "no result";
+    window.click(kSearchButton);
+    ASSERT_TRUE(waitFor([&] { return !resultPage(p.page).isEmpty() && holdsText(pane); }))
+        << "no result for " << p.word.toStdString();
     window.click(kResultArea);
     const int plain = ink(pane);
     window.key("ctrl+equal ctrl+plus ctrl+equal");  // 150 %
@@ -299,9 +300,11 @@ TEST_F(DictionaryAtTwice, TheAccessKeyUnderlineStaysWholeWhileTheFocusedButtonIs
   window.typeInto(kTextBox, QStringLiteral("中"));
   window.click(kSearchButton);  // the button takes the focus and keeps it after its search
   ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); }));
-  const QRect frameRow(kSearchButton - QPoint(52, 12) + QPoint(4, 21), QSize(97, 1));
+  // The frame's bottom row under "(S)", right of the Chinese glyphs (whose strokes could make
+  // lines of their own): the frame's dots alone make no line of 5 pixels.
+  const QRect frameRow(kSearchButton - QPoint(52, 12) + QPoint(60, 21), QSize(35, 1));
   screen.xdotool({"keydown", "space"});
-  EXPECT_TRUE(waitFor([&] { return longestDarkRun(picture(frameRow)) >= 4 * scale_; }, 5000))
+  EXPECT_TRUE(waitFor([&] { return longestDarkRun(picture(frameRow)) >= 5 * scale_; }, 5000))
       << "longest line " << longestDarkRun(picture(frameRow));
   screen.xdotool({"keyup", "space"});  // a click: the character is listed already
   window.answerBox(QStringLiteral("警告"));
