@@ -18,6 +18,9 @@ QString foldedKey(const QString& key) {
   return folded;
 }
 
+// The glosses of a reading that it keeps before any reading gives up more.
+constexpr qsizetype kMainGlosses = 2;
+
 bool fitsWordField(const QString& word) {
   return encodesInCodePage(word) && codePageSize(word) <= WordRecord::Word.size;
 }
@@ -77,31 +80,61 @@ void dropLastWord(RenderingLine& line) {
 
 }  // namespace
 
+QString withoutFormNote(const QString& gloss) {
+  static const QString note = QStringLiteral("(bound form) ");
+  return gloss.startsWith(note) ? gloss.sliced(note.size()) : gloss;
+}
+
 QString headwordRendering(const Headword& headword, TranscriptionStats* stats) {
   QList<RenderingLine> lines;
-  for (const auto& [reading, glosses] : headword.readings) lines.append({reading, glosses});
-  QList<int> lineBytes;
-  // The longest line gives way first: its last gloss, or the last words of its only gloss. The
-  // first line, the usual reading, keeps twice the room of the others.
-  auto weight = [&](qsizetype i) { return i == 0 ? lineBytes[i] / 2 : lineBytes[i]; };
-  while (renderingBytes(lines, lineBytes) > kIniValueBytes) {
-    qsizetype longest = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-      if (!lines[i].glosses.isEmpty() && (longest < 0 || weight(i) > weight(longest))) longest = i;
-    if (longest < 0) break;  // readings alone: the INI value's cut decides
-    if (lines[longest].glosses.size() > 1) lines[longest].glosses.removeLast();
-    else dropLastWord(lines[longest]);
+  QList<QStringList> all;  // per line, the glosses it may have
+  for (const auto& [reading, glosses] : headword.readings) {
+    lines.append({reading, glosses});
+    all.append(glosses);
   }
-  // Dropping a whole gloss may free more room than was needed: glosses that fit again come back
-  // in their order, one line after the other.
-  for (bool restored = true; restored;) {
-    restored = false;
+  QList<int> lineBytes;
+  // Over the room, the notes that a sense is no word on its own go first.
+  if (renderingBytes(lines, lineBytes) > kIniValueBytes) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      const QStringList& all = headword.readings[i].second;
-      if (lines[i].wordsCut || lines[i].glosses.size() >= all.size()) continue;
-      lines[i].glosses << all[lines[i].glosses.size()];
-      if (renderingBytes(lines, lineBytes) <= kIniValueBytes) restored = true;
-      else lines[i].glosses.removeLast();
+      for (QString& g : all[i]) g = withoutFormNote(g);
+      lines[i].glosses = all[i];
+    }
+  }
+  // First every reading gives up the glosses beyond its main ones, the reading with the most
+  // glosses first (on a tie the longer line); only then does the longest
+  // line give way: its last gloss beyond the main ones, else the last words of its last gloss
+  // (the first line keeping twice the room of the others).
+  auto byCount = [&](qsizetype i) { return double(lines[i].glosses.size()); };
+  auto byBytes = [&](qsizetype i) { return i == 0 ? lineBytes[i] / 2.0 : double(lineBytes[i]); };
+  auto giveWay = [&](qsizetype keep, auto weight) {
+    while (renderingBytes(lines, lineBytes) > kIniValueBytes) {
+      qsizetype chosen = -1;
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].glosses.size() <= keep) continue;
+        if (chosen < 0 || weight(i) > weight(chosen) || (weight(i) == weight(chosen) && byBytes(i) > byBytes(chosen)))
+          chosen = i;
+      }
+      if (chosen < 0) return;  // readings alone: the INI value's cut decides
+      if (lines[chosen].glosses.size() > kMainGlosses) lines[chosen].glosses.removeLast();
+      else dropLastWord(lines[chosen]);
+    }
+  };
+  giveWay(kMainGlosses, byCount);
+  giveWay(0, byBytes);
+  // Dropping a whole gloss may free more room than was needed: glosses that fit again come back
+  // in their order, to the reading that keeps the fewest first.
+  QList<bool> full(lines.size(), false);
+  for (;;) {
+    qsizetype chosen = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (full[i] || lines[i].wordsCut || lines[i].glosses.size() >= all[i].size()) continue;
+      if (chosen < 0 || lines[i].glosses.size() < lines[chosen].glosses.size()) chosen = i;
+    }
+    if (chosen < 0) break;
+    lines[chosen].glosses << all[chosen][lines[chosen].glosses.size()];
+    if (renderingBytes(lines, lineBytes) > kIniValueBytes) {
+      lines[chosen].glosses.removeLast();
+      full[chosen] = true;
     }
   }
   QStringList html;
@@ -123,10 +156,8 @@ WordFiles buildWordFiles(const QList<Headword>& headwords, TranscriptionStats& s
     return true;
   };
 
-  // Simplified keys first, so that a character that is both a simplified headword and the
-  // traditional form of another (著, 么) keeps its own rendering.
-  QList<QString> values;
-  values.reserve(headwords.size());
+  // The headwords come simplified forms first, so that a character that is both a simplified
+  // headword and the traditional form of another (著, 么) is found as the simplified one.
   for (const Headword& h : headwords) {
     bool used = false;
     if (fitsWordField(h.simplified)) {
@@ -137,14 +168,12 @@ WordFiles buildWordFiles(const QList<Headword>& headwords, TranscriptionStats& s
       files.records += record;
       ++files.recordCount;
       if (h.idiom) ++files.idiomCount;
+      if (h.traditionalOnly) ++files.traditionalRecords;
       used = true;
     }
-    values << iniValue(headwordRendering(h, &stats));
-    used = addKey(h.simplified, values.back()) || used;
+    used = addKey(h.simplified, iniValue(headwordRendering(h, &stats))) || used;
     if (!used) ++files.skipped;
   }
-  for (qsizetype i = 0; i < headwords.size(); ++i)
-    for (const QString& traditional : headwords[i].traditionalForms) addKey(traditional, values[i]);
   files.dictionary = platform::toAnsi(ini);
   return files;
 }
