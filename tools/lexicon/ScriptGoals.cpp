@@ -50,13 +50,14 @@ struct EntryIndex {
   }
 };
 
-// True when `glosses` ends in the beginning of `gloss` cut short with "…", from the start or after "; ".
-bool endsCutShort(const QString& glosses, const QString& gloss) {
-  if (!glosses.endsWith(u'…')) return false;
-  const QString shown = glosses.chopped(1);
-  for (qsizetype at = 0; at >= 0 && at < shown.size(); at = shown.indexOf(QStringLiteral("; "), at)) {
-    if (at > 0) at += 2;
-    if (gloss.startsWith(QStringView(shown).sliced(at))) return true;
+// True when `glosses` holds the beginning of `gloss` cut short with "…", after the start or "; ".
+bool holdsCutShort(const QString& glosses, const QString& gloss) {
+  for (qsizetype cut = glosses.indexOf(u'…'); cut >= 0; cut = glosses.indexOf(u'…', cut + 1)) {
+    if (cut + 1 < glosses.size() && !QStringView(glosses).sliced(cut + 1).startsWith(QStringLiteral("; "))) continue;
+    for (qsizetype at = 0; at >= 0 && at < cut; at = glosses.indexOf(QStringLiteral("; "), at)) {
+      if (at > 0) at += 2;
+      if (at < cut && gloss.startsWith(QStringView(glosses).sliced(at, cut - at))) return true;
+    }
   }
   return false;
 }
@@ -249,8 +250,8 @@ ScriptGoal checkMainGlosses(const UnihanTable& unihan, const QList<Headword>& he
       for (const QString& g : source->second) {
         const QString full = QString(g).replace(u'|', u'/');
         const QString bare = withoutFormNote(g).replace(u'|', u'/');
-        if (holdsGloss(line.glosses, full) || holdsGloss(line.glosses, bare) || endsCutShort(line.glosses, full) ||
-            endsCutShort(line.glosses, bare))
+        if (holdsGloss(line.glosses, full) || holdsGloss(line.glosses, bare) || holdsCutShort(line.glosses, full) ||
+            holdsCutShort(line.glosses, bare))
           ++kept;
       }
       if (kept < std::min(kMainGlosses, source->second.size()))

@@ -53,8 +53,8 @@ ScriptGoal checkTraditionalReadings(const UnihanTable& unihan, const QList<Cedic
                                     const QHash<QString, QString>& explanations);
 
 // The readings of the first-level characters in Base4 that keep fewer glosses than min(2, the
-// glosses CC-CEDICT gives the reading); a gloss counts when it stands whole, or cut short with
-// "…" at the end of its line.
+// glosses CC-CEDICT gives the reading); a gloss counts when it stands whole, or its beginning cut
+// short with "…".
 ScriptGoal checkMainGlosses(const UnihanTable& unihan, const QList<Headword>& headwords,
                             const QHash<QString, QString>& renderings);
 

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace lxdtool {
 namespace {
 
@@ -45,12 +47,12 @@ namespace {
 
 struct RenderingLine {
   QString reading;
-  QStringList glosses;
+  QStringList glosses;  // a gloss cut short ends in "…"
   bool wordsCut = false;
 
   QString html(TranscriptionStats* stats = nullptr) const {
     QString line = QStringLiteral("[%1]").arg(reading);
-    if (!glosses.isEmpty()) line += u' ' + glosses.join(QStringLiteral("; ")) + (wordsCut ? QStringLiteral("…") : QString());
+    if (!glosses.isEmpty()) line += u' ' + glosses.join(QStringLiteral("; "));
     return htmlText(escapeHtml(line.replace(u'|', u'/')), stats);
   }
 };
@@ -65,17 +67,36 @@ int renderingBytes(const QList<RenderingLine>& lines, QList<int>& lineBytes) {
   return total;
 }
 
+// Takes the last word off the gloss and marks the cut with "…"; false when it is one word.
+bool cutLastWord(QString& gloss) {
+  QString text = gloss.endsWith(u'…') ? gloss.chopped(1) : gloss;
+  const qsizetype space = text.trimmed().lastIndexOf(u' ');
+  if (space <= 0) return false;
+  text.truncate(space);
+  while (!text.isEmpty() && QStringLiteral(",;:(- ").contains(text.back())) text.chop(1);
+  if (text.isEmpty()) return false;
+  gloss = text + u'…';
+  return true;
+}
+
 // Takes the last word off the line's last gloss (the whole gloss when it is one word).
 void dropLastWord(RenderingLine& line) {
-  QString& gloss = line.glosses.last();
-  const qsizetype space = gloss.trimmed().lastIndexOf(u' ');
-  if (space <= 0) {
-    line.glosses.removeLast();
-  } else {
-    gloss.truncate(space);
-    while (!gloss.isEmpty() && QStringLiteral(",;:(- ").contains(gloss.back())) gloss.chop(1);
-    line.wordsCut = true;
+  if (cutLastWord(line.glosses.last())) line.wordsCut = true;
+  else line.glosses.removeLast();
+}
+
+// Takes the last word off the line's longest gloss that has more than one; false when none has.
+bool shortenLongestGloss(RenderingLine& line) {
+  QStringList byLength = line.glosses;
+  std::stable_sort(byLength.begin(), byLength.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  for (const QString& candidate : byLength) {
+    QString& gloss = line.glosses[line.glosses.indexOf(candidate)];
+    if (cutLastWord(gloss)) {
+      line.wordsCut = true;
+      return true;
+    }
   }
+  return false;
 }
 
 }  // namespace
@@ -102,8 +123,7 @@ QString headwordRendering(const Headword& headword, TranscriptionStats* stats) {
   }
   // First every reading gives up the glosses beyond its main ones, the reading with the most
   // glosses first (on a tie the longer line); only then does the longest
-  // line give way: its last gloss beyond the main ones, else the last words of its last gloss
-  // (the first line keeping twice the room of the others).
+  // line give way (the first line keeping twice the room of the others).
   auto byCount = [&](qsizetype i) { return double(lines[i].glosses.size()); };
   auto byBytes = [&](qsizetype i) { return i == 0 ? lineBytes[i] / 2.0 : double(lineBytes[i]); };
   auto giveWay = [&](qsizetype keep, auto weight) {
@@ -120,6 +140,14 @@ QString headwordRendering(const Headword& headword, TranscriptionStats* stats) {
     }
   };
   giveWay(kMainGlosses, byCount);
+  // Then the longest line's longest gloss loses words, so that each reading keeps the beginning
+  // of its main glosses; a gloss goes whole only when words are all that is left.
+  while (renderingBytes(lines, lineBytes) > kIniValueBytes) {
+    QList<qsizetype> longestFirst;
+    for (qsizetype i = 0; i < lines.size(); ++i) longestFirst << i;
+    std::stable_sort(longestFirst.begin(), longestFirst.end(), [&](qsizetype a, qsizetype b) { return byBytes(a) > byBytes(b); });
+    if (!std::any_of(longestFirst.begin(), longestFirst.end(), [&](qsizetype i) { return shortenLongestGloss(lines[i]); })) break;
+  }
   giveWay(0, byBytes);
   // Dropping a whole gloss may free more room than was needed: glosses that fit again come back
   // in their order, to the reading that keeps the fewest first.

@@ -22,9 +22,9 @@ QString withoutFormNote(const QString& gloss);
 // by "|", as HTML (the value goes into a page): special characters escaped, characters that the
 // code page lacks as character references. When the value would pass what the INI reader
 // returns, the "(bound form)" notes go first; then every reading gives up the glosses beyond its
-// first two, the one with the most first (on a tie the longer); only then does the longest line give way (its last
-// gloss, or the last words of its only gloss; the first line, the usual reading, keeps twice the
-// room). Never a reading.
+// first two, the one with the most first (on a tie the longer); then the longest line's longest
+// gloss loses its last words (marked "…"); only when no gloss has more than a word does the longest
+// line give up a gloss (the first line, the usual reading, keeps twice the room). Never a reading.
 QString headwordRendering(const Headword& headword, TranscriptionStats* stats = nullptr);
 
 struct WordFiles {
