@@ -252,21 +252,20 @@ bool scriptGoalsMet(const QDir& data, const UnihanTable& unihan, const QList<Ced
     met = met && reached;
   };
   out << "Goals of the two scripts:\n";
-  goal(QStringLiteral("of %1 traditional keys of Base4, holding a gloss CC-CEDICT gives only under another traditional "
-                      "character (goal 0)").arg(ownSenses.counted),
-       ownSenses.missed, ownSenses.missed == 0, ownSenses.examples);
-  goal(QStringLiteral("of %1 traditional characters of Base5, holding a gloss CC-CEDICT gives only under another "
-                      "traditional character (goal 0)").arg(ownExplanations.counted),
-       ownExplanations.missed, ownExplanations.missed == 0, ownExplanations.examples);
-  goal(QStringLiteral("of %1 common characters merging traditional characters in their first reading, first gloss "
-                      "from the one fewer CC-CEDICT words are written with (goal 0)").arg(commonFirst.counted),
-       commonFirst.missed, commonFirst.missed == 0, commonFirst.examples);
-  goal(QStringLiteral("of %1 forms of the common characters with CC-CEDICT entries, lacking a reading CC-CEDICT gives "
-                      "them in Base4 or Base5 (goal 0)").arg(readings.counted),
-       readings.missed, readings.missed == 0, readings.examples);
-  goal(QStringLiteral("of %1 readings of the common characters in Base4, keeping fewer glosses than min(2, the "
-                      "source's) (goal 0)").arg(mainGlosses.counted),
-       mainGlosses.missed, mainGlosses.missed == 0, mainGlosses.examples);
+  // A goal of 0 misses; `what` holds "%1" for the count of entries measured.
+  auto none = [&](const QString& what, const ScriptGoal& measured) {
+    goal(what.arg(measured.counted), measured.missed, measured.missed == 0, measured.examples);
+  };
+  none(QStringLiteral("of %1 traditional keys of Base4, holding a gloss CC-CEDICT gives only under another traditional "
+                      "character (goal 0)"), ownSenses);
+  none(QStringLiteral("of %1 traditional characters of Base5, holding a gloss CC-CEDICT gives only under another "
+                      "traditional character (goal 0)"), ownExplanations);
+  none(QStringLiteral("of %1 common characters merging traditional characters in their first reading, first gloss "
+                      "from the one fewer CC-CEDICT words are written with (goal 0)"), commonFirst);
+  none(QStringLiteral("of %1 forms of the common characters with CC-CEDICT entries, lacking a reading CC-CEDICT gives "
+                      "them in Base4 or Base5 (goal 0)"), readings);
+  none(QStringLiteral("of %1 readings of the common characters in Base4, keeping fewer glosses than min(2, the "
+                      "source's) (goal 0)"), mainGlosses);
   goal("cross-references in Base2, Base4 and Base5 with tone digits the code page can mark (goal 0)", toneDigits,
        toneDigits == 0);
   const double found = traditionalWords.counted ? 100.0 * (traditionalWords.counted - traditionalWords.missed) / traditionalWords.counted : 0;
