@@ -92,9 +92,10 @@ TEST(WordFiles, RecordsAndDictionaryKeysReadBack) {
       u"一二三四五六七八九十壹贰叁 一二三四五六七八九十壹贰叁 [yi1] /too long for a word record <b>/\n"));
   TranscriptionStats stats;
   const WordFiles files = buildWordFiles(headwords, stats);
-  EXPECT_EQ(files.recordCount, 5);
-  EXPECT_EQ(files.idiomCount, 1);
-  EXPECT_EQ(files.skipped, 1);
+  EXPECT_EQ(files.recordCount, 8);  // 说 画蛇添足 卡拉OK 卡拉ok 欧洲, then 說 畫蛇添足 歐洲
+  EXPECT_EQ(files.traditionalRecords, 3);
+  EXPECT_EQ(files.idiomCount, 2);
+  EXPECT_EQ(files.skipped, 2);  // 𰻝𰻝面 and 𰻞𰻞麵 do not encode
 
   const QByteArray first = files.records.first(WordRecord::kSize);
   EXPECT_EQ(recordField(first, WordRecord::Word.offset, WordRecord::Word.size), "说");
@@ -107,6 +108,8 @@ TEST(WordFiles, RecordsAndDictionaryKeysReadBack) {
   auto read = [&](const QString& key) { return mdlCommon::ReadIniValue("Dictionary", key, {}, ini); };
   EXPECT_EQ(read("说"), "[shuì] to persuade|[shuō] to speak");
   EXPECT_EQ(read("說"), read("说"));  // the traditional form is a key of its own
+  const QByteArray traditionalIdiom = files.records.mid(6 * WordRecord::kSize, WordRecord::kSize);
+  EXPECT_EQ(recordField(traditionalIdiom, WordRecord::Word.offset, WordRecord::Word.size), "畫蛇添足");
   EXPECT_EQ(read("画蛇添足"), "[huà shé tiān zú] lit. draw legs on a snake (idiom); to overdo it");
   EXPECT_EQ(read("卡拉ok"), "[kǎ lā O K] karaoke");  // keys match without case: the first stays
   EXPECT_EQ(read("一二三四五六七八九十壹贰叁"), "[yī] too long for a word record &lt;b&gt;");

@@ -78,7 +78,7 @@ TEST(HeadwordOrder, UsualFirstThenByUseWithSurnamesAndVariantsLast) {
 }
 
 TEST(Rendering, ShortensGlossesButKeepsEveryReadingWithinTheValue) {
-  Headword h{"行", "行", {}, {}, false};
+  Headword h{"行", "行", {}, {}, false, false, {}};
   QStringList many;
   for (int i = 1; i <= 30; ++i) many << QStringLiteral("to do thing number %1").arg(i);
   h.readings = {{"xíng", many},

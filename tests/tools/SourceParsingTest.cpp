@@ -37,7 +37,8 @@ TEST(Cedict, ParsesEntriesAndSkipsCommentsAndBrokenLines) {
 
 TEST(Cedict, GroupsHeadwordsByReadingAndDropsPureVariants) {
   const QList<Headword> headwords = groupByHeadword(parseCedict(kCedict));
-  ASSERT_EQ(headwords.size(), 3);
+  // The simplified forms 说 画蛇添足 里, then the traditional forms 說 説 畫蛇添足 裏.
+  ASSERT_EQ(headwords.size(), 7);
   const Headword& shuo = headwords[0];
   EXPECT_EQ(shuo.simplified, "说");
   EXPECT_EQ(shuo.traditional, "說");
@@ -48,6 +49,14 @@ TEST(Cedict, GroupsHeadwordsByReadingAndDropsPureVariants) {
   EXPECT_TRUE(headwords[1].idiom);
   // A headword with nothing but a variant keeps it, so that it is still found.
   EXPECT_EQ(headwords[2].readings.value(0).second, QStringList({"old variant of 裡|里[lǐ]"}));
+  EXPECT_EQ(shuo.traditionalForms, QStringList({"說", "説"}));
+  const Headword& shuoTraditional = headwords[3];
+  EXPECT_EQ(shuoTraditional.simplified, "說");
+  EXPECT_TRUE(shuoTraditional.traditionalOnly);
+  EXPECT_EQ(shuoTraditional.otherForm, "说");
+  EXPECT_EQ(shuoTraditional.readings, shuo.readings);
+  // 説 has nothing but a variant: it keeps it.
+  EXPECT_EQ(headwords[4].readings.value(0).second, QStringList({"variant of 說|说[shuō]: to speak; to talk"}));
 }
 
 TEST(Unihan, KeepsOnlyTheWantedFields) {

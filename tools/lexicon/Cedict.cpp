@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -43,37 +44,121 @@ QList<CedictEntry> parseCedict(QStringView text) {
   return entries;
 }
 
-QList<Headword> groupByHeadword(const QList<CedictEntry>& entries) {
-  QHash<QString, QList<const CedictEntry*>> bySimplified;
-  QStringList order;
-  for (const CedictEntry& e : entries) {
-    auto& list = bySimplified[e.simplified];
-    if (list.isEmpty()) order << e.simplified;
-    list << &e;
-  }
-  QList<Headword> headwords;
-  headwords.reserve(order.size());
-  for (const QString& simplified : order) {
-    const auto& list = bySimplified[simplified];
-    const bool hasOwnSense = std::any_of(list.begin(), list.end(),
-                                         [](const CedictEntry* e) { return !e->isOnlyVariant(); });
-    Headword h{simplified, {}, {}, {}, false};
-    for (const CedictEntry* e : list) {
-      if (e->traditional != simplified && !h.traditionalForms.contains(e->traditional))
-        h.traditionalForms << e->traditional;
-      if (hasOwnSense && e->isOnlyVariant()) continue;
-      if (h.traditional.isEmpty()) h.traditional = e->traditional;
-      h.idiom = h.idiom || e->isIdiom();
-      const QString reading = pinyinWithToneMarks(e->pinyin);
-      auto group = std::find_if(h.readings.begin(), h.readings.end(),
-                                [&](const auto& g) { return g.first == reading; });
-      if (group == h.readings.end()) group = h.readings.insert(h.readings.end(), {reading, {}});
-      for (const QString& g : e->glosses) {
-        const QString marked = markPinyinInBrackets(g);
-        if (!group->second.contains(marked)) group->second << marked;
-      }
+namespace {
+
+bool isCrossReference(const QString& gloss) {
+  static const QRegularExpression pointer(QStringLiteral("^((old |archaic |Japanese |erhua )?variant of|see( also)?|used in) "));
+  return pointer.match(gloss).hasMatch();
+}
+
+// The entries by traditional and by simplified form, to answer cross-references.
+class CrossReferences {
+ public:
+  explicit CrossReferences(const QList<CedictEntry>& entries) {
+    for (const CedictEntry& e : entries) {
+      byForm_[e.traditional] << &e;
+      if (e.simplified != e.traditional) byForm_[e.simplified] << &e;
     }
-    headwords << h;
+  }
+
+  // "variant of 裡|里[li3]" gives "variant of 裡|里[li3]: inside": the first sense of the entry
+  // pointed at (of its reading when the pointer gives one) that is not itself a pointer.
+  QString answered(const QString& gloss) const {
+    static const QRegularExpression pointer(QStringLiteral(
+        "^(?:(?:old |archaic |Japanese |erhua )?variant of|see(?: also)?|used in) ([^\\[\\s,;]+?)(?:\\[([^\\]]+)\\])?$"));
+    const auto m = pointer.match(gloss);
+    if (!m.hasMatch()) return gloss;
+    const QStringList forms = m.captured(1).split(u'|');
+    const QString pinyin = m.captured(2).toLower();
+    for (const CedictEntry* e : byForm_.value(forms.first())) {
+      if (forms.size() > 1 && e->simplified != forms[1]) continue;
+      if (!pinyin.isEmpty() && e->pinyin.toLower() != pinyin) continue;
+      for (const QString& sense : e->glosses)
+        if (!isCrossReference(sense)) return gloss + QStringLiteral(": ") + sense;
+    }
+    return gloss;
+  }
+
+ private:
+  QHash<QString, QList<const CedictEntry*>> byForm_;
+};
+
+}  // namespace
+
+QString displayedGloss(const QString& gloss) {
+  QString shown = markPinyinInBrackets(gloss);
+  if (shown.startsWith(QStringLiteral("CL:"))) shown.replace(0, 3, QStringLiteral("量词:"));
+  return shown;
+}
+
+QHash<QString, int> traditionalCharacterUse(const QList<CedictEntry>& entries) {
+  QHash<QString, int> use;
+  for (const CedictEntry& e : entries) {
+    if (e.traditional.size() < 2) continue;
+    QSet<QChar> counted;
+    for (QChar c : e.traditional)
+      if (!counted.contains(c)) {
+        counted.insert(c);
+        ++use[QString(c)];
+      }
+  }
+  return use;
+}
+
+QList<Headword> groupByHeadword(const QList<CedictEntry>& entries) {
+  const CrossReferences references(entries);
+  const QHash<QString, int> use = traditionalCharacterUse(entries);
+  // Per form, the indexes of its entries in source order.
+  QHash<QString, QList<qsizetype>> byForm;
+  QStringList simplifiedOrder, traditionalOrder;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    auto& list = byForm[entries[i].simplified];
+    if (list.isEmpty()) simplifiedOrder << entries[i].simplified;
+    list << i;
+  }
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const CedictEntry& e = entries[i];
+    if (e.traditional == e.simplified) continue;
+    auto& list = byForm[e.traditional];
+    if (list.isEmpty()) traditionalOrder << e.traditional;
+    if (!list.contains(i)) list << i;
+  }
+
+  QList<Headword> headwords;
+  headwords.reserve(simplifiedOrder.size() + traditionalOrder.size());
+  for (const QStringList* order : {&simplifiedOrder, &traditionalOrder}) {
+    for (const QString& form : *order) {
+      QList<qsizetype> list = byForm[form];
+      std::sort(list.begin(), list.end());
+      if (form.size() == 1)
+        std::stable_sort(list.begin(), list.end(), [&](qsizetype a, qsizetype b) {
+          return use.value(entries[a].traditional) > use.value(entries[b].traditional);
+        });
+      // The readings given by entries of their own: a pure pointer of such a reading is left out.
+      QSet<QString> ownReadings;
+      for (qsizetype i : list)
+        if (!entries[i].isOnlyVariant()) ownReadings.insert(entries[i].pinyin);
+      Headword h;
+      h.simplified = form;
+      h.traditionalOnly = order == &traditionalOrder;
+      for (qsizetype i : list) {
+        const CedictEntry& e = entries[i];
+        if (h.traditionalOnly && h.otherForm.isEmpty()) h.otherForm = e.simplified;
+        if (!h.traditionalOnly && e.simplified == form && e.traditional != form && !h.traditionalForms.contains(e.traditional))
+          h.traditionalForms << e.traditional;
+        if (e.isOnlyVariant() && ownReadings.contains(e.pinyin)) continue;
+        if (h.traditional.isEmpty()) h.traditional = e.traditional;
+        h.idiom = h.idiom || e.isIdiom();
+        const QString reading = pinyinWithToneMarks(e.pinyin);
+        auto group = std::find_if(h.readings.begin(), h.readings.end(), [&](const auto& g) { return g.first == reading; });
+        if (group == h.readings.end()) group = h.readings.insert(h.readings.end(), {reading, {}});
+        for (const QString& g : e.glosses) {
+          const QString shown = displayedGloss(references.answered(g));
+          if (!group->second.contains(shown)) group->second << shown;
+        }
+      }
+      headwords << h;
+    }
   }
   return headwords;
 }

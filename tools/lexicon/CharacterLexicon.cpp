@@ -15,29 +15,23 @@ using Tavrel::lexicon::ExplanationRecord;
 
 QString firstValue(const QString& value) { return value.section(u' ', 0, 0); }
 
-// Where the senses of a character come from: its own headword, the headword whose traditional
-// form it is, or the headword of its simplified form.
+// Where the senses of a character come from: its own headword (a traditional form has one of its
+// own), or the headword of its simplified form.
 class SenseFinder {
  public:
   explicit SenseFinder(const CharacterSources& sources) : sources_(sources) {
-    for (const Headword& h : sources.headwords) {
-      if (h.simplified.size() != 1) continue;
-      own_.insert(h.simplified, &h);
-      for (const QString& traditional : h.traditionalForms)
-        if (traditional.size() == 1 && !byTraditional_.contains(traditional)) byTraditional_.insert(traditional, &h);
-    }
+    for (const Headword& h : sources.headwords)
+      if (h.simplified.size() == 1) own_.insert(h.simplified, &h);
   }
 
   const Headword* senses(const QString& character) const {
     if (const Headword* h = own_.value(character)) return h;
-    if (const Headword* h = byTraditional_.value(character)) return h;
     return own_.value(simplifiedFormOf(sources_.unihan, character));
   }
 
  private:
   const CharacterSources& sources_;
   QHash<QString, const Headword*> own_;
-  QHash<QString, const Headword*> byTraditional_;
 };
 
 QString explanationText(const QString& character, const Headword* senses, const QStringList& readings,
@@ -45,6 +39,7 @@ QString explanationText(const QString& character, const Headword* senses, const 
   QStringList paragraphs;
   QString heading = character;
   if (senses && senses->simplified != character) heading += QStringLiteral("（简体：%1）").arg(senses->simplified);
+  else if (senses && senses->traditionalOnly) heading += QStringLiteral("（简体：%1）").arg(senses->otherForm);
   else if (senses && !senses->traditional.isEmpty() && senses->traditional != character)
     heading += QStringLiteral("（繁体：%1）").arg(senses->traditional);
   paragraphs << heading;

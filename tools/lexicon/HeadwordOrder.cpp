@@ -42,7 +42,7 @@ using ExampleIndex = QHash<QString, Example>;
 ExampleIndex exampleWords(const QList<Headword>& headwords) {
   ExampleIndex index;
   for (const Headword& h : headwords) {
-    if (h.simplified.size() < 2) continue;
+    if (h.simplified.size() < 2 || h.traditionalOnly) continue;
     for (const auto& [reading, glosses] : h.readings) {
       const QStringList syllables = reading.toLower().split(u' ', Qt::SkipEmptyParts);
       if (syllables.size() != h.simplified.size() || isProperNoun(reading) || glosses.isEmpty()) continue;
@@ -105,7 +105,8 @@ int orderReadingsByUse(QList<Headword>& headwords, const ReadingUse& use) {
   const ExampleIndex examples = exampleWords(headwords);
   int added = 0;
   for (Headword& h : headwords) {
-    if (h.simplified.size() == 1) added += addMissingReadings(h, use, examples);
+    // A traditional form keeps to the readings CC-CEDICT gives it.
+    if (h.simplified.size() == 1 && !h.traditionalOnly) added += addMissingReadings(h, use, examples);
     orderHeadword(h, use);
   }
   return added;

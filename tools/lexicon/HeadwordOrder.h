@@ -11,7 +11,7 @@ namespace lxdtool {
 bool isSecondaryGloss(const QString& gloss);
 
 // Orders the readings (and within each reading the glosses) of every headword, and adds the
-// missing standard readings of single characters, each with an example word of CC-CEDICT that
+// missing standard readings of single simplified characters, each with an example word of CC-CEDICT that
 // uses it ("as in 咀嚼 [jǔ jué] to chew") when there is one. Returns how many it added.
 int orderReadingsByUse(QList<Headword>& headwords, const ReadingUse& use);
 

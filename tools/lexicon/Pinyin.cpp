@@ -66,8 +66,13 @@ QString pinyinWithToneMarks(QStringView numbered) {
 }
 
 QString markPinyinInBrackets(const QString& gloss) {
-  static const QRegularExpression bracketed(QStringLiteral("\\[([A-Za-z:]+[1-5](?: [A-Za-z:]+[1-5])*)\\]"));
+  // Syllables with tone numbers, with letters ("T", "CP"), the separators "," "·" and ":" of
+  // sayings and names in between.
+  static const QRegularExpression bracketed(
+      QStringLiteral("\\[((?:[A-Za-z:]+[1-5]?|[,·:1-5])(?: (?:[A-Za-z:]+[1-5]?|[,·:1-5]))*)\\]"));
+  static const QRegularExpression numbered(QStringLiteral("[A-Za-z:][1-5](?: |$)"));
   return replaceMatches(gloss, bracketed, [](const QRegularExpressionMatch& m) {
+    if (!m.capturedView(1).contains(numbered)) return m.captured(0);
     return u'[' + pinyinWithToneMarks(m.capturedView(1)) + u']';
   });
 }

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace lxdtool {
 namespace {
 
@@ -17,6 +19,9 @@ QString foldedKey(const QString& key) {
     if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + ('a' - 'A'));
   return folded;
 }
+
+// The glosses of a reading that it keeps before any reading gives up more.
+constexpr qsizetype kMainGlosses = 2;
 
 bool fitsWordField(const QString& word) {
   return encodesInCodePage(word) && codePageSize(word) <= WordRecord::Word.size;
@@ -42,12 +47,12 @@ namespace {
 
 struct RenderingLine {
   QString reading;
-  QStringList glosses;
+  QStringList glosses;  // a gloss cut short ends in "…"
   bool wordsCut = false;
 
   QString html(TranscriptionStats* stats = nullptr) const {
     QString line = QStringLiteral("[%1]").arg(reading);
-    if (!glosses.isEmpty()) line += u' ' + glosses.join(QStringLiteral("; ")) + (wordsCut ? QStringLiteral("…") : QString());
+    if (!glosses.isEmpty()) line += u' ' + glosses.join(QStringLiteral("; "));
     return htmlText(escapeHtml(line.replace(u'|', u'/')), stats);
   }
 };
@@ -62,46 +67,102 @@ int renderingBytes(const QList<RenderingLine>& lines, QList<int>& lineBytes) {
   return total;
 }
 
+// Takes the last word off the gloss and marks the cut with "…"; false when it is one word.
+bool cutLastWord(QString& gloss) {
+  QString text = gloss.endsWith(u'…') ? gloss.chopped(1) : gloss;
+  const qsizetype space = text.trimmed().lastIndexOf(u' ');
+  if (space <= 0) return false;
+  text.truncate(space);
+  while (!text.isEmpty() && QStringLiteral(",;:(- ").contains(text.back())) text.chop(1);
+  if (text.isEmpty()) return false;
+  gloss = text + u'…';
+  return true;
+}
+
 // Takes the last word off the line's last gloss (the whole gloss when it is one word).
 void dropLastWord(RenderingLine& line) {
-  QString& gloss = line.glosses.last();
-  const qsizetype space = gloss.trimmed().lastIndexOf(u' ');
-  if (space <= 0) {
-    line.glosses.removeLast();
-  } else {
-    gloss.truncate(space);
-    while (!gloss.isEmpty() && QStringLiteral(",;:(- ").contains(gloss.back())) gloss.chop(1);
-    line.wordsCut = true;
+  if (cutLastWord(line.glosses.last())) line.wordsCut = true;
+  else line.glosses.removeLast();
+}
+
+// Takes the last word off the line's longest gloss that has more than one; false when none has.
+bool shortenLongestGloss(RenderingLine& line) {
+  QStringList byLength = line.glosses;
+  std::stable_sort(byLength.begin(), byLength.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  for (const QString& candidate : byLength) {
+    QString& gloss = line.glosses[line.glosses.indexOf(candidate)];
+    if (cutLastWord(gloss)) {
+      line.wordsCut = true;
+      return true;
+    }
   }
+  return false;
 }
 
 }  // namespace
 
+QString withoutFormNote(const QString& gloss) {
+  static const QString note = QStringLiteral("(bound form) ");
+  return gloss.startsWith(note) ? gloss.sliced(note.size()) : gloss;
+}
+
 QString headwordRendering(const Headword& headword, TranscriptionStats* stats) {
   QList<RenderingLine> lines;
-  for (const auto& [reading, glosses] : headword.readings) lines.append({reading, glosses});
-  QList<int> lineBytes;
-  // The longest line gives way first: its last gloss, or the last words of its only gloss. The
-  // first line, the usual reading, keeps twice the room of the others.
-  auto weight = [&](qsizetype i) { return i == 0 ? lineBytes[i] / 2 : lineBytes[i]; };
-  while (renderingBytes(lines, lineBytes) > kIniValueBytes) {
-    qsizetype longest = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-      if (!lines[i].glosses.isEmpty() && (longest < 0 || weight(i) > weight(longest))) longest = i;
-    if (longest < 0) break;  // readings alone: the INI value's cut decides
-    if (lines[longest].glosses.size() > 1) lines[longest].glosses.removeLast();
-    else dropLastWord(lines[longest]);
+  QList<QStringList> all;  // per line, the glosses it may have
+  for (const auto& [reading, glosses] : headword.readings) {
+    lines.append({reading, glosses});
+    all.append(glosses);
   }
-  // Dropping a whole gloss may free more room than was needed: glosses that fit again come back
-  // in their order, one line after the other.
-  for (bool restored = true; restored;) {
-    restored = false;
+  QList<int> lineBytes;
+  // Over the room, the notes that a sense is no word on its own go first.
+  if (renderingBytes(lines, lineBytes) > kIniValueBytes) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      const QStringList& all = headword.readings[i].second;
-      if (lines[i].wordsCut || lines[i].glosses.size() >= all.size()) continue;
-      lines[i].glosses << all[lines[i].glosses.size()];
-      if (renderingBytes(lines, lineBytes) <= kIniValueBytes) restored = true;
-      else lines[i].glosses.removeLast();
+      for (QString& g : all[i]) g = withoutFormNote(g);
+      lines[i].glosses = all[i];
+    }
+  }
+  // First every reading gives up the glosses beyond its main ones, the reading with the most
+  // glosses first (on a tie the longer line); only then does the longest
+  // line give way (the first line keeping twice the room of the others).
+  auto byCount = [&](qsizetype i) { return double(lines[i].glosses.size()); };
+  auto byBytes = [&](qsizetype i) { return i == 0 ? lineBytes[i] / 2.0 : double(lineBytes[i]); };
+  auto giveWay = [&](qsizetype keep, auto weight) {
+    while (renderingBytes(lines, lineBytes) > kIniValueBytes) {
+      qsizetype chosen = -1;
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].glosses.size() <= keep) continue;
+        if (chosen < 0 || weight(i) > weight(chosen) || (weight(i) == weight(chosen) && byBytes(i) > byBytes(chosen)))
+          chosen = i;
+      }
+      if (chosen < 0) return;  // readings alone: the INI value's cut decides
+      if (lines[chosen].glosses.size() > kMainGlosses) lines[chosen].glosses.removeLast();
+      else dropLastWord(lines[chosen]);
+    }
+  };
+  giveWay(kMainGlosses, byCount);
+  // Then the longest line's longest gloss loses words, so that each reading keeps the beginning
+  // of its main glosses; a gloss goes whole only when words are all that is left.
+  while (renderingBytes(lines, lineBytes) > kIniValueBytes) {
+    QList<qsizetype> longestFirst;
+    for (qsizetype i = 0; i < lines.size(); ++i) longestFirst << i;
+    std::stable_sort(longestFirst.begin(), longestFirst.end(), [&](qsizetype a, qsizetype b) { return byBytes(a) > byBytes(b); });
+    if (!std::any_of(longestFirst.begin(), longestFirst.end(), [&](qsizetype i) { return shortenLongestGloss(lines[i]); })) break;
+  }
+  giveWay(0, byBytes);
+  // Dropping a whole gloss may free more room than was needed: glosses that fit again come back
+  // in their order, to the reading that keeps the fewest first.
+  QList<bool> full(lines.size(), false);
+  for (;;) {
+    qsizetype chosen = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (full[i] || lines[i].wordsCut || lines[i].glosses.size() >= all[i].size()) continue;
+      if (chosen < 0 || lines[i].glosses.size() < lines[chosen].glosses.size()) chosen = i;
+    }
+    if (chosen < 0) break;
+    lines[chosen].glosses << all[chosen][lines[chosen].glosses.size()];
+    if (renderingBytes(lines, lineBytes) > kIniValueBytes) {
+      lines[chosen].glosses.removeLast();
+      full[chosen] = true;
     }
   }
   QStringList html;
@@ -123,10 +184,8 @@ WordFiles buildWordFiles(const QList<Headword>& headwords, TranscriptionStats& s
     return true;
   };
 
-  // Simplified keys first, so that a character that is both a simplified headword and the
-  // traditional form of another (著, 么) keeps its own rendering.
-  QList<QString> values;
-  values.reserve(headwords.size());
+  // The headwords come simplified forms first, so that a character that is both a simplified
+  // headword and the traditional form of another (著, 么) is found as the simplified one.
   for (const Headword& h : headwords) {
     bool used = false;
     if (fitsWordField(h.simplified)) {
@@ -137,14 +196,12 @@ WordFiles buildWordFiles(const QList<Headword>& headwords, TranscriptionStats& s
       files.records += record;
       ++files.recordCount;
       if (h.idiom) ++files.idiomCount;
+      if (h.traditionalOnly) ++files.traditionalRecords;
       used = true;
     }
-    values << iniValue(headwordRendering(h, &stats));
-    used = addKey(h.simplified, values.back()) || used;
+    used = addKey(h.simplified, iniValue(headwordRendering(h, &stats))) || used;
     if (!used) ++files.skipped;
   }
-  for (qsizetype i = 0; i < headwords.size(); ++i)
-    for (const QString& traditional : headwords[i].traditionalForms) addKey(traditional, values[i]);
   files.dictionary = platform::toAnsi(ini);
   return files;
 }

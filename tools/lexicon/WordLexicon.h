@@ -15,24 +15,30 @@ QString headwordPinyin(const Headword& headword);
 // the reading in brackets when the headword has more than one.
 QString headwordExplanation(const Headword& headword);
 
+// A gloss without its leading "(bound form) " note, which a rendering gives up first for room.
+QString withoutFormNote(const QString& gloss);
+
 // The rendering of the INI file: one line per reading, "[reading] gloss; gloss", lines joined
 // by "|", as HTML (the value goes into a page): special characters escaped, characters that the
 // code page lacks as character references. When the value would pass what the INI reader
-// returns, the longest line gives way first (its last gloss, or the last words of its only
-// gloss; the first line, the usual reading, keeps twice the room), never a reading.
+// returns, the "(bound form)" notes go first; then every reading gives up the glosses beyond its
+// first two, the one with the most first (on a tie the longer); then the longest line's longest
+// gloss loses its last words (marked "…"); only when no gloss has more than a word does the longest
+// line give up a gloss (the first line, the usual reading, keeps twice the room). Never a reading.
 QString headwordRendering(const Headword& headword, TranscriptionStats* stats = nullptr);
 
 struct WordFiles {
   QByteArray records;     // Base2.lxd
   QByteArray dictionary;  // Base4.lxd
   int recordCount = 0;
+  int traditionalRecords = 0;  // of them, of traditional forms that differ
   int idiomCount = 0;
   int keyCount = 0;
   int skipped = 0;        // headwords that do not encode or do not fit a key
 };
 
-// The traditional forms of a headword become further keys of the INI file, so that either form
-// finds its rendering; a form that is a simplified headword of its own keeps that one.
+// Every headword, simplified or traditional, gets a record and a key of its own, so that either
+// form finds its senses.
 WordFiles buildWordFiles(const QList<Headword>& headwords, TranscriptionStats& stats);
 
 }  // namespace lxdtool

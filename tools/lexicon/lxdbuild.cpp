@@ -106,7 +106,8 @@ bool buildData(const QStringList& arguments) {
          << missing[1] << ", the radical of " << missing[2] << ", the Wubi code of " << missing[3]
          << " (left empty), the strokes of " << missing[0] << " and the pinyin of " << missing[kPinyinField]
          << " (" << characterFiles.leftOut << " left out: a line cannot end in an empty field)\n"
-         << "Base2.lxd: " << wordFiles.recordCount << " words, " << wordFiles.idiomCount << " idioms\n"
+         << "Base2.lxd: " << wordFiles.recordCount << " words (" << wordFiles.traditionalRecords
+         << " of them traditional forms that differ), " << wordFiles.idiomCount << " idioms\n"
          << "Base3.lxd: " << englishFiles.recordCount << " records: " << englishFiles.recordCount - englishFiles.formRecords
          << " English words (" << englishFiles.skipped << " not usable as a word), " << englishFiles.formRecords
          << " inflected forms pointing to their word, " << englishFiles.notedWords

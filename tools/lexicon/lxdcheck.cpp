@@ -5,6 +5,7 @@
 #include "LexiconCheck.h"
 #include "EnglishPhonetic.h"
 #include "LexiconGoals.h"
+#include "ScriptGoals.h"
 #include "SourceFiles.h"
 
 #include "dictionary/Lexicon.h"
@@ -231,6 +232,107 @@ bool transcriptionGoalsMet(const QDir& data, const QList<lxdtool::EnglishEntry>&
   return met;
 }
 
+// Familiar entries of the two scripts: a traditional character shows its own senses, the usual
+// sense first, and a traditional word has its record. False when one regresses.
+bool scriptEntriesRight(const QDir& data) {
+  const QString dictionary = data.filePath("Base4.lxd");
+  const QString explanations = data.filePath("Base5.lxd");
+  bool right = true;
+  auto expect = [&](const QString& what, bool holds) {
+    if (!holds) out << "REGRESSED: " << what << '\n';
+    right = right && holds;
+  };
+  auto rendering = [&](const QString& key) { return renderingLines(findRendering(dictionary, key)); };
+  auto text = [](const QList<GlossLine>& lines) {
+    QStringList shown;
+    for (const GlossLine& line : lines) shown << QStringLiteral("[%1] %2").arg(line.reading, line.glosses);
+    return shown.join(QStringLiteral(" / "));
+  };
+  // Per key: a gloss that its first line must start with, and glosses that no line may hold.
+  const std::tuple<QString, QString, QStringList> senses[] = {
+      {u"後"_qs, u"back"_qs, {u"empress"_qs, u"queen"_qs}},
+      {u"后"_qs, u"back"_qs, {}},
+      {u"髮"_qs, u"hair"_qs, {u"to send out"_qs}},
+      {u"麵"_qs, u"flour"_qs, {u"face"_qs, u"side"_qs}},
+      {u"颱"_qs, u"typhoon"_qs, {u"desk"_qs, u"table"_qs}},
+      {u"隻"_qs, u"classifier for birds"_qs, {u"only"_qs, u"merely"_qs}},
+  };
+  for (const auto& [key, first, foreign] : senses) {
+    const QList<GlossLine> lines = rendering(key);
+    out << "Base4 " << key << ": " << text(lines) << '\n';
+    expect("Base4 " + key + " starts with \"" + first + "\"", !lines.isEmpty() && lines.first().glosses.startsWith(first));
+    const QList<GlossLine> explained = explanationLines(findExplanation(explanations, [&] { return key; }).value_or(QString()));
+    expect("Base5 " + key + " starts with \"" + first + "\"", !explained.isEmpty() && explained.first().glosses.startsWith(first));
+    for (const QString& gloss : foreign)
+      for (const auto* where : {&lines, &explained})
+        for (const GlossLine& line : *where)
+          expect(key + " holds none of \"" + gloss + "\"", !holdsGloss(line.glosses, gloss));
+  }
+  const QList<GlossLine> gan = rendering(u"乾"_qs);
+  out << "Base4 乾: " << text(gan) << '\n';
+  expect("Base4 乾 has [gān] dry and [qián]",
+         std::any_of(gan.begin(), gan.end(), [](const GlossLine& l) { return l.reading == u"gān" && l.glosses.startsWith(u"dry"); }) &&
+             std::any_of(gan.begin(), gan.end(), [](const GlossLine& l) { return l.reading == u"qián"; }));
+  const QList<GlossLine> hang = rendering(u"行"_qs);
+  expect("Base4 行 has \"firm\" under [háng]", std::any_of(hang.begin(), hang.end(), [](const GlossLine& l) {
+           return l.reading == u"háng" && l.glosses.contains(u"firm");
+         }));
+  for (const QString& word : {u"電腦"_qs, u"畫蛇添足"_qs}) {
+    const auto entry = findWord(data.filePath("Base2.lxd"), word);
+    out << "Base2 " << word << ": " << (entry ? entry->pinyin + " | " + entry->explanation : u"(none)"_qs) << '\n';
+    expect("Base2 " + word + " found", entry.has_value());
+  }
+  return right;
+}
+
+// The goals of the two scripts; false when one is missed.
+bool scriptGoalsMet(const QDir& data, const UnihanTable& unihan, const QList<CedictEntry>& cedict) {
+  const QHash<QString, QString> renderings = dictionaryValues(data.filePath("Base4.lxd"));
+  const QHash<QString, QString> explanations = explanationTexts(data.filePath("Base5.lxd"));
+  const ScriptGoal ownSenses = checkTraditionalSenses(cedict, renderings, false);
+  const ScriptGoal ownExplanations = checkTraditionalSenses(cedict, explanations, true);
+  const ScriptGoal commonFirst = checkCommonSenseFirst(unihan, cedict, renderings);
+  const ScriptGoal readings = checkTraditionalReadings(unihan, cedict, renderings, explanations);
+  const ScriptGoal mainGlosses = checkMainGlosses(unihan, groupByHeadword(cedict), renderings);
+  const int toneDigits = countToneDigitReferences(
+      {wholeFile(data.filePath("Base2.lxd")), wholeFile(data.filePath("Base4.lxd")), wholeFile(data.filePath("Base5.lxd"))});
+  QSet<QString> words;
+  for (const QString& word : wordPinyins(data.filePath("Base2.lxd")).keys()) words.insert(word);
+  const ScriptGoal traditionalWords = checkTraditionalWords(cedict, words);
+
+  bool met = true;
+  auto goal = [&](const QString& what, qint64 value, bool reached, const QStringList& examples = {}) {
+    out << (reached ? "  met     " : "  MISSED  ") << what << ": " << value;
+    if (!examples.isEmpty()) out << " (" << examples.join(QStringLiteral(", ")) << ")";
+    out << '\n';
+    met = met && reached;
+  };
+  out << "Goals of the two scripts:\n";
+  // A goal of 0 misses; `what` holds "%1" for the count of entries measured.
+  auto none = [&](const QString& what, const ScriptGoal& measured) {
+    goal(what.arg(measured.counted), measured.missed, measured.missed == 0, measured.examples);
+  };
+  none(QStringLiteral("of %1 traditional keys of Base4, holding a gloss CC-CEDICT gives only under another traditional "
+                      "character (goal 0)"), ownSenses);
+  none(QStringLiteral("of %1 traditional characters of Base5, holding a gloss CC-CEDICT gives only under another "
+                      "traditional character (goal 0)"), ownExplanations);
+  none(QStringLiteral("of %1 common characters merging traditional characters in their first reading, first gloss "
+                      "from the one fewer CC-CEDICT words are written with (goal 0)"), commonFirst);
+  none(QStringLiteral("of %1 forms of the common characters with CC-CEDICT entries, lacking a reading CC-CEDICT gives "
+                      "them in Base4 or Base5 (goal 0)"), readings);
+  none(QStringLiteral("of %1 readings of the common characters in Base4, keeping fewer glosses than min(2, the "
+                      "source's) (goal 0)"), mainGlosses);
+  goal("cross-references in Base2, Base4 and Base5 with tone digits the code page can mark (goal 0)", toneDigits,
+       toneDigits == 0);
+  const double found = traditionalWords.counted ? 100.0 * (traditionalWords.counted - traditionalWords.missed) / traditionalWords.counted : 0;
+  goal(QStringLiteral("of %1 CC-CEDICT words with a differing traditional headword that fits a record, found in Base2 "
+                      "by that form %2 % (goal >= 99 %); not found")
+           .arg(traditionalWords.counted)
+           .arg(found, 0, 'f', 2),
+       traditionalWords.missed, found >= 99.0, traditionalWords.examples);
+  return met;
+}
+
 int failWith(const QString& error) {
   QTextStream(stderr) << "lxdcheck: " << error << '\n';
   return 2;
@@ -270,5 +372,7 @@ int main(int argc, char* argv[]) {
   ok = goalsMet(data, unihan, cedict, english) && ok;
   ok = familiarTranscriptionsHold(data) && ok;
   ok = transcriptionGoalsMet(data, english) && ok;
+  ok = scriptEntriesRight(data) && ok;
+  ok = scriptGoalsMet(data, unihan, cedict) && ok;
   return ok ? 0 : 1;
 }
