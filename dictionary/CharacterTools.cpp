@@ -1,0 +1,66 @@
+#include "dictionary/CharacterTools.h"
+
+#include "controls/button/ctlAButton.h"
+#include "controls/tabstrip/ctlAeroTab.h"
+#include "dictionary/Lexicon.h"
+#include "dictionary/SearchPages.h"
+#include "dictionary/handwriting/frmHandwriting.h"
+#include "dictionary/radicals/frmRadicals.h"
+#include "platform/controls/ContextMenuEntries.h"
+#include "platform/controls/TextBox.h"
+
+namespace Tavrel {
+namespace {
+
+constexpr char16_t kHandwritingCaption[] = u"手写输入(&H)";
+constexpr char16_t kRadicalsCaption[] = u"部首检字(&B)";
+constexpr int kCharacterTab = 1;
+
+QString text(const char16_t* s) { return QString::fromUtf16(s); }
+QString characterFile() { return lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")); }
+
+template <typename T>
+T* find(const platform::StoredForm& form, const char* name) {
+  return form.find<T>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+CharacterTools::CharacterTools(const platform::StoredForm& mainForm) : main_(mainForm) {
+  const auto wire = [this](const char* name, const char16_t* caption, void (CharacterTools::*show)()) {
+    if (auto* button = find<ctlAButton>(main_, name)) {
+      button->setCaption(text(caption));
+      button->events.Click = [this, show] { (this->*show)(); };
+    }
+  };
+  wire("cmdHandwriting", kHandwritingCaption, &CharacterTools::showHandwriting);
+  wire("cmdRadicals", kRadicalsCaption, &CharacterTools::showRadicals);
+  if (auto* box = find<platform::TextBox>(main_, "txtSearchText"))
+    platform::addContextMenuEntries(*box, {{text(kHandwritingCaption), [this] { showHandwriting(); }},
+                                           {text(kRadicalsCaption), [this] { showRadicals(); }}});
+}
+
+CharacterTools::~CharacterTools() = default;
+
+void CharacterTools::showHandwriting() {
+  if (!handwriting_)
+    handwriting_ = std::make_unique<frmHandwriting>(characterFile(), [this](const QString& c) { lookUp(c); });
+  handwriting_->Show();
+}
+
+void CharacterTools::showRadicals() {
+  if (!radicals_) radicals_ = std::make_unique<frmRadicals>(characterFile(), [this](const QString& c) { lookUp(c); });
+  radicals_->Show();
+}
+
+void CharacterTools::lookUp(const QString& character) {
+  auto* box = find<platform::TextBox>(main_, "txtSearchText");
+  auto* button = find<ctlAButton>(main_, "cmdSearchText");
+  if (!box || !button) return;
+  if (auto* tabFrame = find<ctlAeroTab>(main_, "tabFrame"); tabFrame && tabFrame->ActiveTab() != kCharacterTab)
+    tabFrame->setActiveTab(kCharacterTab);
+  box->setText(character);
+  pressSearchButton(*button);
+}
+
+}  // namespace Tavrel
