@@ -1,5 +1,6 @@
 #include "dictionary/CharacterTools.h"
 
+#include "dictionary/FormControls.h"
 #include "controls/button/ctlAButton.h"
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/Lexicon.h"
@@ -16,28 +17,22 @@ constexpr char16_t kHandwritingCaption[] = u"手写输入(&H)";
 constexpr char16_t kRadicalsCaption[] = u"部首检字(&B)";
 constexpr int kCharacterTab = 1;
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
 QString characterFile() { return lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")); }
-
-template <typename T>
-T* find(const platform::StoredForm& form, const char* name) {
-  return form.find<T>(QString::fromLatin1(name));
-}
 
 }  // namespace
 
 CharacterTools::CharacterTools(const platform::StoredForm& mainForm) : main_(mainForm) {
   const auto wire = [this](const char* name, const char16_t* caption, void (CharacterTools::*show)()) {
-    if (auto* button = find<ctlAButton>(main_, name)) {
-      button->setCaption(text(caption));
+    if (auto* button = findControl<ctlAButton>(main_, name)) {
+      button->setCaption(programText(caption));
       button->events.Click = [this, show] { (this->*show)(); };
     }
   };
   wire("cmdHandwriting", kHandwritingCaption, &CharacterTools::showHandwriting);
   wire("cmdRadicals", kRadicalsCaption, &CharacterTools::showRadicals);
-  if (auto* box = find<platform::TextBox>(main_, "txtSearchText"))
-    platform::addContextMenuEntries(*box, {{text(kHandwritingCaption), [this] { showHandwriting(); }},
-                                           {text(kRadicalsCaption), [this] { showRadicals(); }}});
+  if (auto* box = findControl<platform::TextBox>(main_, "txtSearchText"))
+    platform::addContextMenuEntries(*box, {{programText(kHandwritingCaption), [this] { showHandwriting(); }},
+                                           {programText(kRadicalsCaption), [this] { showRadicals(); }}});
 }
 
 CharacterTools::~CharacterTools() = default;
@@ -54,10 +49,10 @@ void CharacterTools::showRadicals() {
 }
 
 void CharacterTools::lookUp(const QString& character) {
-  auto* box = find<platform::TextBox>(main_, "txtSearchText");
-  auto* button = find<ctlAButton>(main_, "cmdSearchText");
+  auto* box = findControl<platform::TextBox>(main_, "txtSearchText");
+  auto* button = findControl<ctlAButton>(main_, "cmdSearchText");
   if (!box || !button) return;
-  if (auto* tabFrame = find<ctlAeroTab>(main_, "tabFrame"); tabFrame && tabFrame->ActiveTab() != kCharacterTab)
+  if (auto* tabFrame = findControl<ctlAeroTab>(main_, "tabFrame"); tabFrame && tabFrame->ActiveTab() != kCharacterTab)
     tabFrame->setActiveTab(kCharacterTab);
   box->setText(character);
   pressSearchButton(*button);

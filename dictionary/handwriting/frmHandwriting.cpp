@@ -1,6 +1,7 @@
 #include "dictionary/handwriting/frmHandwriting.h"
 
 #include "controls/button/ctlAButton.h"
+#include "dictionary/FormControls.h"
 #include "dictionary/radicals/CharacterTable.h"
 #include "dictionary/suggest/Commonness.h"
 #include "platform/controls/CharacterGrid.h"
@@ -31,13 +32,6 @@ platform::FormDescription handwritingForm() {
       .value_or(platform::FormDescription{});
 }
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
-
-template <typename T>
-T* find(const platform::StoredForm& form, const char* name) {
-  return form.find<T>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen)
@@ -48,7 +42,7 @@ frmHandwriting::~frmHandwriting() = default;
 void frmHandwriting::Show() {
   if (!stored_) build();
   stored_->form().activate();
-  if (auto* pad = find<platform::StrokePad>(*stored_, "padInk")) pad->setFocus();
+  if (auto* pad = findControl<platform::StrokePad>(*stored_, "padInk")) pad->setFocus();
 }
 
 void frmHandwriting::build() {
@@ -59,32 +53,32 @@ void frmHandwriting::build() {
 
   stored_ = std::make_unique<platform::StoredForm>(handwritingForm());
   platform::Form& form = stored_->form();
-  form.setCaption(text(kCaption));
+  form.setCaption(programText(kCaption));
   form.setClosesOnEscape();
 
-  auto* pad = find<platform::StrokePad>(*stored_, "padInk");
-  auto* grid = find<platform::CharacterGrid>(*stored_, "grdCandidates");
-  auto* lblCandidates = find<platform::Label>(*stored_, "lblCandidates");
-  auto* lblStatus = find<platform::Label>(*stored_, "lblStatus");
-  auto* cmdUndo = find<ctlAButton>(*stored_, "cmdUndoStroke");
-  auto* cmdClear = find<ctlAButton>(*stored_, "cmdClearPad");
+  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
+  auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdCandidates");
+  auto* lblCandidates = findControl<platform::Label>(*stored_, "lblCandidates");
+  auto* lblStatus = findControl<platform::Label>(*stored_, "lblStatus");
+  auto* cmdUndo = findControl<ctlAButton>(*stored_, "cmdUndoStroke");
+  auto* cmdClear = findControl<ctlAButton>(*stored_, "cmdClearPad");
   if (!pad || !grid || !lblCandidates || !lblStatus || !cmdUndo || !cmdClear) return;
 
-  pad->setAccessibleName(text(kPadName));
-  lblCandidates->setCaption(text(kCandidatesLabel));
+  pad->setAccessibleName(programText(kPadName));
+  lblCandidates->setCaption(programText(kCandidatesLabel));
   lblCandidates->setLabelFor(*grid);
   lblStatus->setWordWrap(true);
   grid->setNumbered(true);
   grid->setCellLook(kCandidatePoints, kCandidateCell);
-  cmdUndo->setCaption(text(kUndoCaption));
-  cmdClear->setCaption(text(kClearCaption));
+  cmdUndo->setCaption(programText(kUndoCaption));
+  cmdClear->setCaption(programText(kClearCaption));
 
   switch (recognizer_->status()) {
-    case platform::StrokeRecognizer::Status::Ready: lblStatus->setCaption(text(kWriteHint)); break;
+    case platform::StrokeRecognizer::Status::Ready: lblStatus->setCaption(programText(kWriteHint)); break;
     case platform::StrokeRecognizer::Status::NoModel:
-      lblStatus->setCaption(text(kNoModel).arg(recognizer_->modelPath()));
+      lblStatus->setCaption(programText(kNoModel).arg(recognizer_->modelPath()));
       break;
-    case platform::StrokeRecognizer::Status::NoLibrary: lblStatus->setCaption(text(kNoLibrary)); break;
+    case platform::StrokeRecognizer::Status::NoLibrary: lblStatus->setCaption(programText(kNoLibrary)); break;
   }
 
   pad->setChangedHandler([this] { strokesChanged(); });
@@ -109,7 +103,7 @@ std::optional<handwriting::CharacterFacts> frmHandwriting::factsOf(QChar charact
 
 QStringList frmHandwriting::candidates(int count) const {
   if (!stored_ || !recognizer_) return {};
-  auto* pad = find<platform::StrokePad>(*stored_, "padInk");
+  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
   if (!pad || pad->strokes().isEmpty()) return {};
   std::vector<handwriting::Candidate> recognized;
   for (const platform::Recognized& r : recognizer_->recognize(pad->strokes(), pad->area(), kAsked))
@@ -119,14 +113,14 @@ QStringList frmHandwriting::candidates(int count) const {
 }
 
 void frmHandwriting::strokesChanged() {
-  auto* grid = find<platform::CharacterGrid>(*stored_, "grdCandidates");
-  auto* pad = find<platform::StrokePad>(*stored_, "padInk");
-  auto* lblStatus = find<platform::Label>(*stored_, "lblStatus");
+  auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdCandidates");
+  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
+  auto* lblStatus = findControl<platform::Label>(*stored_, "lblStatus");
   if (!grid || !pad || !lblStatus) return;
   const QStringList best = candidates(kShown);
   grid->setGroups({{QString(), best}});
   if (recognizer_->status() != platform::StrokeRecognizer::Status::Ready) return;
-  lblStatus->setCaption(best.isEmpty() && !pad->strokes().isEmpty() ? text(kNoMatch) : text(kWriteHint));
+  lblStatus->setCaption(best.isEmpty() && !pad->strokes().isEmpty() ? programText(kNoMatch) : programText(kWriteHint));
 }
 
 }  // namespace Tavrel

@@ -1,5 +1,6 @@
 #include "dictionary/radicals/frmRadicals.h"
 
+#include "dictionary/FormControls.h"
 #include "platform/controls/CharacterGrid.h"
 #include "platform/controls/Label.h"
 
@@ -26,22 +27,15 @@ platform::FormDescription radicalsForm() {
   return platform::loadFormDescription(QStringLiteral(":/Tavrel/radicals/frmRadicals.json")).value_or(platform::FormDescription{});
 }
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
-
 QString headingOf(const radicals::StrokeGroup& group) {
-  if (group.strokes != radicals::kUnknownStrokes) return text(kStrokesHeading).arg(group.strokes);
-  return group.members == QStringList{text(radicals::kOtherRadical)} ? text(kOtherHeading) : text(kUnknownHeading);
+  if (group.strokes != radicals::kUnknownStrokes) return programText(kStrokesHeading).arg(group.strokes);
+  return group.members == QStringList{programText(radicals::kOtherRadical)} ? programText(kOtherHeading) : programText(kUnknownHeading);
 }
 
 QList<platform::CharacterGrid::Group> gridGroups(const std::vector<radicals::StrokeGroup>& groups) {
   QList<platform::CharacterGrid::Group> out;
   for (const radicals::StrokeGroup& g : groups) out.append({headingOf(g), g.members});
   return out;
-}
-
-template <typename T>
-T* find(const platform::StoredForm& form, const char* name) {
-  return form.find<T>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -54,31 +48,31 @@ frmRadicals::~frmRadicals() = default;
 void frmRadicals::Show() {
   if (!stored_) build();
   stored_->form().activate();
-  if (auto* grid = find<platform::CharacterGrid>(*stored_, "grdRadicals")) grid->takeFocus();
+  if (auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdRadicals")) grid->takeFocus();
 }
 
 void frmRadicals::build() {
   index_ = radicals::RadicalIndex(radicals::readCharacterTable(characterFile_));
   stored_ = std::make_unique<platform::StoredForm>(radicalsForm());
   platform::Form& form = stored_->form();
-  form.setCaption(text(kCaption));
+  form.setCaption(programText(kCaption));
   form.setClosesOnEscape();
 
-  auto* lblRadicals = find<platform::Label>(*stored_, "lblRadicals");
-  auto* lblCharacters = find<platform::Label>(*stored_, "lblCharacters");
-  auto* grdRadicals = find<platform::CharacterGrid>(*stored_, "grdRadicals");
-  auto* grdCharacters = find<platform::CharacterGrid>(*stored_, "grdCharacters");
+  auto* lblRadicals = findControl<platform::Label>(*stored_, "lblRadicals");
+  auto* lblCharacters = findControl<platform::Label>(*stored_, "lblCharacters");
+  auto* grdRadicals = findControl<platform::CharacterGrid>(*stored_, "grdRadicals");
+  auto* grdCharacters = findControl<platform::CharacterGrid>(*stored_, "grdCharacters");
   if (!lblRadicals || !lblCharacters || !grdRadicals || !grdCharacters) return;
-  lblRadicals->setCaption(text(index_.isEmpty() ? kEmptyIndex : kRadicalsLabel));
+  lblRadicals->setCaption(programText(index_.isEmpty() ? kEmptyIndex : kRadicalsLabel));
   lblRadicals->setLabelFor(*grdRadicals);
-  lblCharacters->setCaption(text(kChooseRadical));
+  lblCharacters->setCaption(programText(kChooseRadical));
   lblCharacters->setLabelFor(*grdCharacters);
 
   grdRadicals->setCellLook(kRadicalPoints, kRadicalCell);
   grdRadicals->setGroups(gridGroups(index_.radicals()));
   grdRadicals->setChosenHandler([this](const QString& radical) {
     chooseRadical(radical);
-    if (auto* characters = find<platform::CharacterGrid>(*stored_, "grdCharacters")) characters->takeFocus();
+    if (auto* characters = findControl<platform::CharacterGrid>(*stored_, "grdCharacters")) characters->takeFocus();
   });
   grdCharacters->setCellLook(kCharacterPoints, kCharacterCell);
   grdCharacters->setChosenHandler([this](const QString& character) {
@@ -88,14 +82,14 @@ void frmRadicals::build() {
 
 void frmRadicals::chooseRadical(const QString& radical) {
   if (!stored_) return;
-  auto* lblCharacters = find<platform::Label>(*stored_, "lblCharacters");
-  auto* grdCharacters = find<platform::CharacterGrid>(*stored_, "grdCharacters");
+  auto* lblCharacters = findControl<platform::Label>(*stored_, "lblCharacters");
+  auto* grdCharacters = findControl<platform::CharacterGrid>(*stored_, "grdCharacters");
   if (!lblCharacters || !grdCharacters) return;
   const std::vector<radicals::StrokeGroup> groups = index_.charactersOf(radical);
   qsizetype count = 0;
   for (const radicals::StrokeGroup& g : groups) count += g.members.size();
-  lblCharacters->setCaption(radical == text(radicals::kOtherRadical) ? text(kOtherLabel).arg(count)
-                                                                     : text(kCharactersLabel).arg(radical).arg(count));
+  lblCharacters->setCaption(radical == programText(radicals::kOtherRadical) ? programText(kOtherLabel).arg(count)
+                                                                     : programText(kCharactersLabel).arg(radical).arg(count));
   grdCharacters->setGroups(gridGroups(groups));
 }
 
