@@ -1,5 +1,6 @@
 #include "dictionary/handwriting/frmHandwriting.h"
 
+#include "controls/button/ButtonKind.h"
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
 #include "dictionary/radicals/CharacterTable.h"
@@ -51,6 +52,7 @@ void frmHandwriting::build() {
   levels_ = std::make_unique<suggest::CharacterLevels>();
   recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
 
+  button::registerButtonKind();  // the form's buttons, should no other window have made one yet
   stored_ = std::make_unique<platform::StoredForm>(handwritingForm());
   platform::Form& form = stored_->form();
   form.setCaption(programText(kCaption));
