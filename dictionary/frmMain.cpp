@@ -7,6 +7,7 @@
 #include "controls/tabstrip/TabKind.h"
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/CharacterLookup.h"
+#include "dictionary/CharacterTools.h"
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
@@ -122,6 +123,7 @@ frmMain::frmMain() {
   // Enter for its chosen row before the box's Enter presses the search button.
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
   setUpSuggestionTyping(*suggestions_, *stored_);
+  characterTools_ = std::make_unique<CharacterTools>(*stored_);
 }
 
 frmMain::~frmMain() = default;

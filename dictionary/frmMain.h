@@ -12,6 +12,8 @@ namespace suggest {
 class PageSuggestions;
 }
 
+class CharacterTools;
+
 class frmMain {
  public:
   frmMain();
@@ -27,6 +29,8 @@ class frmMain {
   const platform::StoredForm& controls() const { return *stored_; }
   // The suggestion lists under the four look-up boxes.
   suggest::PageSuggestions& suggestions() { return *suggestions_; }
+  // The handwriting pad and the radical index of the character page.
+  CharacterTools& characterTools() { return *characterTools_; }
 
   // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
   // keeps the window with everything on it.
@@ -42,6 +46,7 @@ class frmMain {
 
   std::unique_ptr<platform::StoredForm> stored_;
   std::unique_ptr<suggest::PageSuggestions> suggestions_;
+  std::unique_ptr<CharacterTools> characterTools_;
 };
 
 }  // namespace Tavrel

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 namespace platform {
@@ -58,6 +59,17 @@ void Form::show() {
 }
 
 void Form::hide() { window_->hide(); }
+
+void Form::activate() {
+  show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void Form::setClosesOnEscape() {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
+  QObject::connect(escape, &QShortcut::activated, window_.get(), [this] { window_->close(); });
+}
 
 void Form::close() { window_->close(); }
 

@@ -36,6 +36,12 @@ class Form {
   void hide();
   bool isVisible() const;
 
+  // Shows the window and brings it to the front with the keyboard focus.
+  void activate();
+
+  // Lets Escape close the window, as a tool window beside the main one does.
+  void setClosesOnEscape();
+
   // Asks the window to close, as its close box does: the QueryUnload handler decides.
   void close();
 

@@ -54,6 +54,10 @@ void Control::setLeft(int twips) {
   widget_->move(leftPixels_, widget_->y());
 }
 
+void Control::setFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setVisible(bool visible) {
   if (widget_) widget_->setVisible(visible);
 }

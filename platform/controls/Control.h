@@ -24,6 +24,8 @@ class Control {
   bool isVisible() const;
   // The control's font by face name and size in points.
   void setFont(const QString& faceName, double points);
+  // Gives the control the keyboard focus.
+  void setFocus();
   // What assistive technology calls the control when no label names it.
   void setAccessibleName(const QString& name);
 

@@ -30,6 +30,10 @@ void Label::setAlignment(int alignment) {
   label->setAlignment(horizontal | Qt::AlignVCenter);
 }
 
+void Label::setWordWrap(bool wrap) {
+  if (auto* label = static_cast<QLabel*>(widget())) label->setWordWrap(wrap);
+}
+
 void Label::setLabelFor(Control& control) {
   if (auto* label = static_cast<QLabel*>(widget())) label->setBuddy(control.widget());
 }

@@ -1,8 +1,10 @@
 #include "StoredForm.h"
 
 #include "platform/controls/BrowserPane.h"
+#include "platform/controls/CharacterGrid.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/StrokePad.h"
 #include "platform/controls/TextBox.h"
 #include "platform/drawing/SystemColors.h"
 
@@ -43,6 +45,8 @@ std::unique_ptr<Control> createIntrinsic(const ControlDescription& d, QWidget* p
   }
   if (d.kind == QLatin1String("ListView")) return std::make_unique<ListView>(parent);
   if (d.kind == QLatin1String("BrowserPane")) return std::make_unique<BrowserPane>(parent);
+  if (d.kind == QLatin1String("CharacterGrid")) return std::make_unique<CharacterGrid>(parent);
+  if (d.kind == QLatin1String("StrokePad")) return std::make_unique<StrokePad>(parent);
   return nullptr;
 }
 

@@ -324,3 +324,41 @@ TEST_F(DictionaryAtTwice, TabCaptionsAreAsSharpAsAQtLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The handwriting pad opened from the character page by its access key: 中 written stroke by
+// stroke with the pointer, taken with its number key, and found by the page's look-up. Then the
+// radical index from the character box's context menu, by keyboard alone: 囗, then 国.
+TEST_F(Dictionary, WritesAndFindsACharacterThenFindsOneByItsRadical) {
+  if (!QFile::exists(QStringLiteral("/usr/share/tegaki/models/zinnia/handwriting-zh_CN.model")))
+    GTEST_SKIP() << "the handwriting model is not installed (tegaki-zinnia-simplified-chinese)";
+  window.click(kHomeTab);
+  window.key("Right");
+  window.key("alt+h");
+  ScreenWindow pad{screen, QStringLiteral("手写输入")};
+  ASSERT_TRUE(pad.appear()) << "the handwriting pad never appeared";
+  // The pad fills the window's left part: 288 pixels square from (8, 8).
+  const QPoint o(8, 8);
+  pad.drag({o + QPoint(80, 100), o + QPoint(80, 140), o + QPoint(80, 180)});
+  pad.drag({o + QPoint(80, 100), o + QPoint(150, 100), o + QPoint(210, 100), o + QPoint(210, 140), o + QPoint(210, 180)});
+  pad.drag({o + QPoint(80, 180), o + QPoint(150, 180), o + QPoint(210, 180)});
+  pad.drag({o + QPoint(145, 40), o + QPoint(145, 150), o + QPoint(145, 260)});
+  pad.key("1");  // the data holds 中 and 国 only: 中 comes first
+  ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); })) << "the written character was not looked up";
+  pad.key("Escape");
+  ASSERT_TRUE(waitFor([&] { return !pad.visible(); })) << "Escape did not close the pad";
+
+  window.click(kClearButton);
+  window.click(kTextBox);
+  window.key("Menu");  // the box's context menu: its two entries come last
+  window.key("Up Return");
+  ScreenWindow index{screen, QStringLiteral("部首检字")};
+  ASSERT_TRUE(index.appear()) << "the radical index never appeared";
+  index.key("Right Return");  // 丨, then 囗: its one character
+  index.key("Return");
+  ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); })) << "the chosen character was not looked up";
+  index.key("Escape");
+}
+
+}  // namespace

@@ -26,6 +26,20 @@ void ScreenWindow::click(QPoint client, int button) const {
                    QString::number(button)});
 }
 
+void ScreenWindow::drag(const QList<QPoint>& client) const {
+  if (client.isEmpty()) return;
+  QStringList steps;
+  const auto moveTo = [&](QPoint point) {
+    const QPoint at = origin_ + point * scale_;
+    steps << "mousemove" << "--sync" << QString::number(at.x()) << QString::number(at.y());
+  };
+  moveTo(client.front());
+  steps << "mousedown" << "1";
+  for (qsizetype i = 1; i < client.size(); ++i) moveTo(client[i]);
+  steps << "mouseup" << "1";
+  screen_.xdotool(steps);
+}
+
 void ScreenWindow::wheel(QPoint client, int notches) const {
   // Without --sync: a pointer already at the point would never report a move to wait for.
   const QPoint at = origin_ + client * scale_;

@@ -4,6 +4,7 @@
 #include "support/XSession.h"
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -27,6 +28,9 @@ class ScreenWindow {
   qint64 processId() const;
 
   void click(QPoint client, int button = 1) const;
+  // Presses the left button at the first point, moves through the others and lets go at the last,
+  // as a hand writing a stroke does.
+  void drag(const QList<QPoint>& client) const;
   // Turns the wheel over `client`, `notches` times away from the user (negative: toward).
   void wheel(QPoint client, int notches) const;
   // Keys pressed one after another, named as xdotool names them and separated by blanks.

@@ -1,0 +1,128 @@
+#include "dictionary/handwriting/frmHandwriting.h"
+
+#include "controls/button/ButtonKind.h"
+#include "controls/button/ctlAButton.h"
+#include "dictionary/FormControls.h"
+#include "dictionary/radicals/CharacterTable.h"
+#include "dictionary/suggest/Commonness.h"
+#include "platform/controls/CharacterGrid.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/StrokePad.h"
+
+namespace Tavrel {
+namespace {
+
+constexpr char16_t kCaption[] = u"手写输入";
+constexpr char16_t kCandidatesLabel[] = u"候选字（按数字键选择）：";
+constexpr char16_t kPadName[] = u"手写板";
+constexpr char16_t kWriteHint[] = u"在左边的方格里写一个字，每写一笔都会列出候选字。";
+constexpr char16_t kNoMatch[] = u"没有找到相近的字，请继续写或清除重写。";
+constexpr char16_t kNoModel[] =
+    u"找不到手写识别模型 %1。请安装 Debian 软件包 tegaki-zinnia-simplified-chinese 后再打开手写板。";
+constexpr char16_t kNoLibrary[] = u"本程序编译时没有手写识别库。请安装 Debian 软件包 libzinnia-dev 后重新编译。";
+constexpr char16_t kUndoCaption[] = u"撤销一笔(&U)";
+constexpr char16_t kClearCaption[] = u"清除(&C)";
+
+// The recogniser is asked for more matches than are shown, so that the ranking has room to work.
+constexpr int kAsked = 40;
+constexpr double kCandidatePoints = 20;
+constexpr int kCandidateCell = 48;
+
+platform::FormDescription handwritingForm() {
+  return platform::loadFormDescription(QStringLiteral(":/Tavrel/handwriting/frmHandwriting.json"))
+      .value_or(platform::FormDescription{});
+}
+
+}  // namespace
+
+frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen)
+    : characterFile_(std::move(characterFile)), chosen_(std::move(chosen)) {}
+
+frmHandwriting::~frmHandwriting() = default;
+
+void frmHandwriting::Show() {
+  if (!stored_) build();
+  stored_->form().activate();
+  if (auto* pad = findControl<platform::StrokePad>(*stored_, "padInk")) pad->setFocus();
+}
+
+void frmHandwriting::build() {
+  for (const radicals::CharacterRow& row : radicals::readCharacterTable(characterFile_))
+    strokes_.insert(row.character[0], row.totalStrokes);
+  levels_ = std::make_unique<suggest::CharacterLevels>();
+  recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
+
+  button::registerButtonKind();  // the form's buttons, should no other window have made one yet
+  stored_ = std::make_unique<platform::StoredForm>(handwritingForm());
+  platform::Form& form = stored_->form();
+  form.setCaption(programText(kCaption));
+  form.setClosesOnEscape();
+
+  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
+  auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdCandidates");
+  auto* lblCandidates = findControl<platform::Label>(*stored_, "lblCandidates");
+  auto* lblStatus = findControl<platform::Label>(*stored_, "lblStatus");
+  auto* cmdUndo = findControl<ctlAButton>(*stored_, "cmdUndoStroke");
+  auto* cmdClear = findControl<ctlAButton>(*stored_, "cmdClearPad");
+  if (!pad || !grid || !lblCandidates || !lblStatus || !cmdUndo || !cmdClear) return;
+
+  pad->setAccessibleName(programText(kPadName));
+  lblCandidates->setCaption(programText(kCandidatesLabel));
+  lblCandidates->setLabelFor(*grid);
+  lblStatus->setWordWrap(true);
+  grid->setNumbered(true);
+  grid->setCellLook(kCandidatePoints, kCandidateCell);
+  cmdUndo->setCaption(programText(kUndoCaption));
+  cmdClear->setCaption(programText(kClearCaption));
+
+  switch (recognizer_->status()) {
+    case platform::StrokeRecognizer::Status::Ready: lblStatus->setCaption(programText(kWriteHint)); break;
+    case platform::StrokeRecognizer::Status::NoModel:
+      lblStatus->setCaption(programText(kNoModel).arg(recognizer_->modelPath()));
+      break;
+    case platform::StrokeRecognizer::Status::NoLibrary: lblStatus->setCaption(programText(kNoLibrary)); break;
+  }
+
+  pad->setChangedHandler([this] { strokesChanged(); });
+  grid->setChosenHandler([this, pad](const QString& character) {
+    pad->clear();
+    if (chosen_) chosen_(character);
+  });
+  cmdUndo->events.Click = [pad] { pad->undo(); };
+  cmdClear->events.Click = [pad] { pad->clear(); };
+}
+
+std::optional<handwriting::CharacterFacts> frmHandwriting::factsOf(QChar character) const {
+  // Without a character file every match stays; with one, only what the look-up can find.
+  const auto found = strokes_.constFind(character);
+  if (found == strokes_.constEnd() && !strokes_.isEmpty()) return std::nullopt;
+  handwriting::CharacterFacts facts;
+  if (found != strokes_.constEnd()) facts.strokes = *found;
+  // GB 2312's levels, as the suggestion lists rank characters.
+  facts.level = handwriting::Level(int(levels_->of(character)));
+  return facts;
+}
+
+QStringList frmHandwriting::candidates(int count) const {
+  if (!stored_ || !recognizer_) return {};
+  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
+  if (!pad || pad->strokes().isEmpty()) return {};
+  std::vector<handwriting::Candidate> recognized;
+  for (const platform::Recognized& r : recognizer_->recognize(pad->strokes(), pad->area(), kAsked))
+    recognized.push_back({r.character, r.score});
+  return handwriting::rankCandidates(recognized, int(pad->strokes().size()),
+                                     [this](QChar c) { return factsOf(c); }, count);
+}
+
+void frmHandwriting::strokesChanged() {
+  auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdCandidates");
+  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
+  auto* lblStatus = findControl<platform::Label>(*stored_, "lblStatus");
+  if (!grid || !pad || !lblStatus) return;
+  const QStringList best = candidates(kShown);
+  grid->setGroups({{QString(), best}});
+  if (recognizer_->status() != platform::StrokeRecognizer::Status::Ready) return;
+  lblStatus->setCaption(best.isEmpty() && !pad->strokes().isEmpty() ? programText(kNoMatch) : programText(kWriteHint));
+}
+
+}  // namespace Tavrel

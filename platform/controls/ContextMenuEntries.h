@@ -1,0 +1,20 @@
+#pragma once
+// Entries of a program's own added below a control's usual context menu (a text box keeps its
+// undo, cut, copy and paste), reached by the right button, the Menu key or Shift+F10.
+#include "platform/controls/Control.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+struct MenuEntry {
+  QString caption;  // "&" marks the access key
+  std::function<void()> chosen;
+};
+
+void addContextMenuEntries(Control& control, const QList<MenuEntry>& entries);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// The ranking of the recogniser's matches by what the character file and the code page say.
+#include "dictionary/handwriting/CandidateRanking.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+namespace {
+
+using namespace Tavrel::handwriting;
+
+struct Known {
+  int strokes;
+  Level level;
+};
+
+FactsOf factsFrom(const QHash<QChar, Known>& known) {
+  return [known](QChar c) -> std::optional<CharacterFacts> {
+    const auto found = known.constFind(c);
+    if (found == known.constEnd()) return std::nullopt;
+    return CharacterFacts{found->strokes, found->level};
+  };
+}
+
+QStringList rank(std::vector<Candidate> recognized, int drawn, const QHash<QChar, Known>& known, int count = 10) {
+  return rankCandidates(recognized, drawn, factsFrom(known), count);
+}
+
+TEST(CandidateRanking, KeepsTheRecognisersOrderWhenNothingElseSpeaks) {
+  const QHash<QChar, Known> known = {{u'中', {4, Level::Common}}, {u'申', {5, Level::Common}}, {u'甲', {5, Level::Common}}};
+  EXPECT_EQ(rank({{"甲", 0.9f}, {"申", 0.5f}}, 5, known), (QStringList{"甲", "申"}));
+  EXPECT_EQ(rank({{"申", 0.9f}, {"甲", 0.5f}}, 5, known), (QStringList{"申", "甲"}));
+}
+
+TEST(CandidateRanking, ACommonCharacterWinsAtACloseScoreOnly) {
+  const QHash<QChar, Known> known = {{u'吕', {6, Level::Rare}}, {u'中', {6, Level::Common}}};
+  EXPECT_EQ(rank({{"吕", 0.52f}, {"中", 0.50f}}, 6, known), (QStringList{"中", "吕"}));
+  EXPECT_EQ(rank({{"吕", 0.90f}, {"中", 0.50f}}, 6, known), (QStringList{"吕", "中"}));
+}
+
+TEST(CandidateRanking, AStrokeCountFarFromTheDrawnOneLosesGround) {
+  const QHash<QChar, Known> known = {{u'口', {3, Level::Common}}, {u'中', {4, Level::Common}}, {u'日', {4, Level::Common}}};
+  // Four strokes drawn: 口 with three falls behind the four-stroke characters.
+  EXPECT_EQ(rank({{"口", 0.60f}, {"中", 0.55f}, {"日", 0.50f}}, 4, known), (QStringList{"中", "日", "口"}));
+  // Two strokes drawn of a character not finished yet: the larger ones keep their places.
+  EXPECT_EQ(rank({{"口", 0.60f}, {"中", 0.55f}}, 2, known), (QStringList{"口", "中"}));
+}
+
+TEST(CandidateRanking, LeavesOutWhatTheLookUpCannotFindAndKeepsTheCount) {
+  const QHash<QChar, Known> known = {{u'中', {4, Level::Common}}, {u'日', {4, Level::Common}}};
+  EXPECT_EQ(rank({{"丵", 0.9f}, {"中", 0.5f}, {"日", 0.4f}, {"中", 0.3f}, {"ab", 0.8f}}, 4, known, 1),
+            QStringList{"中"});
+  EXPECT_EQ(rank({}, 4, known), QStringList{});
+}
+
+}  // namespace
