@@ -12,9 +12,11 @@ set(SUITE_MAINTAINER "The Tavrel Suite developers <tavrel-suite@users.noreply.gi
 
 # What the programs need at run time that no library link shows: Qt's X11 platform plugin, and
 # fonts that can show Chinese (the suite's fonts.conf maps the font names its windows ask for onto
-# them). Qt's Wayland plugin lets the windows run on Wayland itself rather than through XWayland.
+# them). Qt's Wayland plugin lets the windows run on Wayland itself rather than through XWayland;
+# the handwriting pad reads the recogniser's model of simplified Chinese, and says which package
+# to install when it is missing.
 set(SUITE_RUNTIME_PACKAGES "qt6-qpa-plugins, fonts-wqy-zenhei")
-set(SUITE_RECOMMENDED_PACKAGES "qt6-wayland")
+set(SUITE_RECOMMENDED_PACKAGES "qt6-wayland, tegaki-zinnia-simplified-chinese")
 # Input methods that type Chinese into the look-up boxes.
 set(SUITE_SUGGESTED_PACKAGES "ibus-libpinyin | fcitx5-chinese-addons, fcitx5-frontend-qt6")
 
