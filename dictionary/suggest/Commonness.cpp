@@ -80,8 +80,8 @@ void ContainingWords::add(QStringView word) {
 }
 
 void ContainingWords::finish() {
+  // Not shrunk to fit: that would hold the parts twice for a moment.
   std::sort(parts_.begin(), parts_.end());
-  parts_.shrink_to_fit();
 }
 
 int ContainingWords::count(QStringView text) const {

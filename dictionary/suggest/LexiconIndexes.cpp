@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <unordered_set>
 
 namespace Tavrel::suggest {
 namespace {
@@ -115,6 +114,13 @@ void forEachRecord(const QString& path, int recordSize, const Stop& stop, Visit&
 std::size_t fingerprint(QStringView text) { return qHash(text, std::size_t(0x5EED)); }
 std::size_t fingerprint(QByteArrayView bytes) { return qHash(bytes, std::size_t(0x5EED)); }
 
+// Adds `value` to `set`; false when it was there already.
+bool insertNew(QSet<std::size_t>& set, std::size_t value) {
+  const qsizetype before = set.size();
+  set.insert(value);
+  return set.size() != before;
+}
+
 // How many entries a record file holds at most.
 std::size_t recordCount(const QString& path, int recordSize) {
   return std::size_t(platform::MappedFile(path).bytes().size() / recordSize);
@@ -123,10 +129,10 @@ std::size_t recordCount(const QString& path, int recordSize) {
 // "Base2.lxd": the parts of every word, for ranking words and characters by the words that
 // contain them.
 void countWordParts(const QString& path, const Stop& stop, ContainingWords& containing) {
-  std::unordered_set<std::size_t> seen;
+  QSet<std::size_t> seen;
   forEachRecord(path, WordRecord::kSize, stop, [&](const char* bytes, std::uint32_t) {
     const QString word = trimmedWord(fieldValue(bytes, WordRecord::Word));
-    if (!word.isEmpty() && seen.insert(fingerprint(word)).second) containing.add(word);
+    if (!word.isEmpty() && insertNew(seen, fingerprint(word))) containing.add(word);
   });
   containing.finish();
 }
@@ -134,11 +140,11 @@ void countWordParts(const QString& path, const Stop& stop, ContainingWords& cont
 // "Base2.lxd": the first record of each word, as the look-up finds it.
 void indexWords(const QString& path, const Stop& stop, const ContainingWords& containing, CharacterLevels& levels,
                 const WordFrequency& frequency, SuggestionIndex& index) {
-  std::unordered_set<std::size_t> seen;
+  QSet<std::size_t> seen;
   index.reserve(recordCount(path, WordRecord::kSize));
   forEachRecord(path, WordRecord::kSize, stop, [&](const char* bytes, std::uint32_t record) {
     const QString word = trimmedWord(fieldValue(bytes, WordRecord::Word));
-    if (word.isEmpty() || !seen.insert(fingerprint(word)).second) return;
+    if (word.isEmpty() || !insertNew(seen, fingerprint(word))) return;
     const QString pinyin = fieldValue(bytes, WordRecord::Pinyin).trimmed();
     const QByteArrayView explanation = fieldBytes(bytes, WordRecord::Explanation);
     IndexEntry entry;
@@ -211,9 +217,9 @@ void indexDictionary(const QString& path, const Stop& stop, const ContainingWord
                      const WordFrequency& frequency, SuggestionIndex& index) {
   const platform::MappedFile file(path);
   const QByteArrayView bytes = file.bytes();
-  std::unordered_set<std::size_t> seen;
+  QSet<std::size_t> seen;
   platform::forEachProfileEntry(bytes, kDictionarySection, [&](QByteArrayView key, QByteArrayView value, qsizetype) {
-    if (stop.stop_requested() || !seen.insert(fingerprint(QByteArrayView(platform::foldedProfileName(key)))).second) return;
+    if (stop.stop_requested() || !insertNew(seen, fingerprint(QByteArrayView(platform::foldedProfileName(key))))) return;
     const QString rendering = platform::fromAnsi(value);
     if (trimmedWord(rendering).isEmpty()) return;  // the look-up finds nothing to show
     const QString word = platform::fromAnsi(key);
@@ -264,12 +270,12 @@ class FirstEnglishWords {
  public:
   std::optional<QString> wordOf(const char* record) {
     QString word = trimmedWord(fieldValue(record, EnglishRecord::Word));
-    if (word.isEmpty() || !seen_.insert(fingerprint(englishKey(word))).second) return std::nullopt;
+    if (word.isEmpty() || !insertNew(seen_, fingerprint(englishKey(word)))) return std::nullopt;
     return word;
   }
 
  private:
-  std::unordered_set<std::size_t> seen_;
+  QSet<std::size_t> seen_;
 };
 
 // An inflected form that a record names, leading to its word.
@@ -288,7 +294,7 @@ std::int64_t englishWeight(const WordFrequency& frequency, const QString& word) 
 // twice: first for the forms, whose number adds to their word's commonness, then for the words.
 void indexEnglish(const QString& path, const Stop& stop, const WordFrequency& frequency, SuggestionIndex& index) {
   std::vector<FormRow> forms;
-  QHash<QString, int> formCounts;  // by the word's key
+  QHash<std::size_t, int> formCounts;  // by the fingerprint of the word's key
   {
     FirstEnglishWords first;
     forEachRecord(path, EnglishRecord::kSize, stop, [&](const char* bytes, std::uint32_t record) {
@@ -297,11 +303,11 @@ void indexEnglish(const QString& path, const Stop& stop, const WordFrequency& fr
       if (!word || !fieldBytes(bytes, EnglishRecord::Text3).contains(kFormNoteMarker)) return;
       for (const QString& forWord : englishTranslation(*word, fieldValue(bytes, EnglishRecord::Text3)).forWords) {
         forms.push_back({*word, forWord, record});
-        ++formCounts[englishKey(forWord)];
+        ++formCounts[fingerprint(englishKey(forWord))];
       }
     });
   }
-  QHash<QString, int> commonness;  // of each word, by its key
+  QHash<std::size_t, int> commonness;  // of each word, by the fingerprint of its key
   index.reserve(recordCount(path, EnglishRecord::kSize) + forms.size());
   FirstEnglishWords first;
   forEachRecord(path, EnglishRecord::kSize, stop, [&](const char* bytes, std::uint32_t record) {
@@ -311,7 +317,7 @@ void indexEnglish(const QString& path, const Stop& stop, const WordFrequency& fr
     const int notes = text3.contains(kFormNoteMarker)
                           ? int(englishTranslation(*word, fieldValue(bytes, EnglishRecord::Text3)).notes.size())
                           : 0;
-    const QString key = englishKey(*word);
+    const std::size_t key = fingerprint(englishKey(*word));
     IndexEntry entry;
     entry.commonness = englishCommonness(std::max(senseCount(text3) - notes, 0), formCounts.value(key),
                                          englishWeight(frequency, *word));
@@ -322,7 +328,7 @@ void indexEnglish(const QString& path, const Stop& stop, const WordFrequency& fr
   });
   for (const FormRow& form : forms) {
     // Only forms whose word the look-up finds lead anywhere.
-    const auto word = commonness.constFind(englishKey(form.word));
+    const auto word = commonness.constFind(fingerprint(englishKey(form.word)));
     if (word == commonness.constEnd()) continue;
     IndexEntry entry;
     entry.key = form.form;

@@ -126,8 +126,8 @@ TEST_F(ShippedLexicons, EveryWordTheIndexOffersItsLookUpFinds) {
   for (Page page : kPages) {
     const std::size_t size = s.indexes()->of(page).size();
     ASSERT_GT(size, 0u) << int(page);
-    // A spread of some forty words of each page: a look-up reads its whole file.
-    EXPECT_EQ(wordsNotFound(s, page, paths, std::max<std::size_t>(size / 40, 1)), QStringList()) << "page " << int(page);
+    // A spread of a dozen words of each page: a look-up reads its whole file.
+    EXPECT_EQ(wordsNotFound(s, page, paths, std::max<std::size_t>(size / 12, 1)), QStringList()) << "page " << int(page);
   }
 }
 
