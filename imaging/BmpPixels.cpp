@@ -13,7 +13,6 @@ namespace {
 using mdlParsers::ByteWindow;
 
 constexpr std::int64_t kFileHeaderBytes = 14;
-constexpr std::uint32_t kCoreHeaderBytes = 12;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
 constexpr std::uint32_t kLargestInfoHeaderBytes = 124;
 

@@ -12,10 +12,12 @@ class cls32bppDIB;
 
 namespace imaging::bmp {
 
+constexpr std::uint32_t kCoreHeaderBytes = 12;  // the OS/2 header
+
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6 };
 
 struct Header {
-  std::uint32_t headerSize = 0;  // 12 for the OS/2 core header
+  std::uint32_t headerSize = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;       // negative: top row first
   int bitCount = 0;
@@ -24,7 +26,7 @@ struct Header {
   std::uint32_t colorsUsed = 0;
   std::uint32_t pixelsAt = 0;    // offset of the pixel block
 
-  bool core() const { return headerSize == 12; }
+  bool core() const { return headerSize == kCoreHeaderBytes; }
   bool runLength() const { return compression == kRle8 || compression == kRle4; }
 };
 
