@@ -150,7 +150,7 @@ bool buildFrequency(const QStringList& arguments) {
   if (!readFrequencyRanks(parser.value(ecdict), ranks, error)) return fail(error);
   int skipped = 0;
   const QByteArray file = frequencyFile(entries, weights, ranks, skipped);
-  if (!writeWholeFile(parser.value(out), file, error)) return fail(error);
+  if (!platform::writeWholeFile(parser.value(out), file, &error)) return fail(error);
   QTextStream(stdout) << "Frequency.lxd: " << file.count('\n') << " weighed words (" << skipped
                       << " the code page cannot hold)\n";
   return true;
