@@ -1,9 +1,7 @@
 #include "dictionary/radicals/CharacterTable.h"
 
 #include "common/mdlCommon.h"
-#include "dictionary/LexiconLayout.h"
-#include "dictionary/LineFile.h"
-#include "platform/CodePage.h"
+#include "dictionary/LexiconFormat.h"
 #include "platform/MappedFile.h"
 
 #include <QSet>
@@ -34,20 +32,15 @@ std::vector<CharacterRow> readCharacterTable(const QString& path) {
   const platform::MappedFile file(path);
   const QByteArrayView text = file.bytes();
   file.prepare(0, text.size());
-  forEachLine(text, [&](QByteArrayView line) {
-    // The look-up matches a line that begins with one character of the code page and "=", and
-    // takes the text up to the next "=" as the five fields.
-    const qsizetype equals = line.indexOf(kCharacterSeparator);
-    if (equals != 1 && equals != 2) return false;
-    const QString character = platform::fromAnsi(line.first(equals));
-    if (character.size() != 1 || !canBeLookedUp(character[0]) || seen.contains(character[0])) return false;
-    QByteArrayView fieldPart = line.sliced(equals + 1);
-    if (const qsizetype next = fieldPart.indexOf(kCharacterSeparator); next >= 0) fieldPart = fieldPart.first(next);
-    const mdlCommon::FieldList fields = mdlCommon::FieldsOf(platform::fromAnsi(fieldPart), QLatin1Char(kFieldSeparator));
-    if (fields.size() != kCharacterFieldCount) return false;
-    seen.insert(character[0]);
-    rows.push_back({character, strokeCountOf(fields[TotalStrokes]), strokeCountOf(fields[RadicalStrokes]),
-                    mdlCommon::TrimSpaces(fields[Radical])});
+  forEachLine(text, [&](QByteArrayView line, qsizetype) {
+    // The first line the look-up would match for a character, split as the look-up splits it.
+    const std::optional<QString> character = lineCharacter(line);
+    if (!character || !canBeLookedUp(character->at(0)) || seen.contains(character->at(0))) return false;
+    const std::optional<CharacterEntry> entry = characterEntry(line);
+    if (!entry) return false;
+    seen.insert(character->at(0));
+    rows.push_back({*character, strokeCountOf(entry->fields[TotalStrokes]),
+                    strokeCountOf(entry->fields[RadicalStrokes]), mdlCommon::TrimSpaces(entry->fields[Radical])});
     return false;
   });
   return rows;
