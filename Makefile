@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands of the suite: `make run` and `make test` (see README.md).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every benchmark reports beside its timings: the median of its runs, the machine's load and
 // a process's memory, as Linux shows them under /proc.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks the includes of one layer's files, run as `cmake -P` by suite_layer() at build time:
 #   ROOT         the source root
 #   FOLDER       the layer's folder below ROOT

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layering as a fact of the build. suite_include_root() gives a target an include root that
 # holds its own folder and nothing else, so a target sees the project headers of the libraries it
 # links and no others; suite_layer() does that for a layer and adds a build step that checks the

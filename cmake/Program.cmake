@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # suite_program(name WINDOW_LIBRARY library FORM_PREFIX prefix): one of the suite's two programs,
 # built from the calling folder. The window library gets the main window's stored form
 # (frmMain.json, under FORM_PREFIX) and the program's icon (<name>.png, the program's own

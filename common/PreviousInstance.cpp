@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/PreviousInstance.h"
 
 #include "platform/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/mdlCommon.h"
 
 #include "platform/CodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The general routines shared by both programs: paths, file tests, INI values, placeholder texts,
 // whole text files, the temporary folder, and splitting a text into fields.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install-time part of the suite's installation (see CMakeLists.txt beside this file): runs with
 # CMAKE_INSTALL_PREFIX set to the prefix of this installation.
 set(prefix "${CMAKE_INSTALL_PREFIX}")

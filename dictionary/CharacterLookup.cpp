@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/CharacterLookup.h"
 
 #include "common/mdlCommon.h"

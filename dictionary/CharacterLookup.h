@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The character page's two searches: a row of a character's data, and its long explanation.
 #include "platform/controls/CaptionedButton.h"

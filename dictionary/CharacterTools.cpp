@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/CharacterTools.h"
 
 #include "dictionary/FormControls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The learner's two ways to a character they cannot type, reached from the character page: the
 // handwriting pad and the radical index. Each has a drawn button in the free space of the page's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Chinese-to-English page's search: a result page filled from "HTML\CE.htm".
 #include "platform/controls/BrowserPane.h"

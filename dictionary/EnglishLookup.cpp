@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/EnglishLookup.h"
 
 #include "common/mdlCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The English-to-Chinese page's search: a result page filled from "HTML\English.htm".
 #include "platform/controls/BrowserPane.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the dictionary's tool windows share: their controls by name, and their own texts.
 #include "platform/forms/StoredForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The look-ups in the five lexicon files, as the four search handlers use them. Each opens its
 // file, reads it from the start, stops at the first entry that passes, yields to the event loop

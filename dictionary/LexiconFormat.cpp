@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/LexiconFormat.h"
 
 #include "common/mdlCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the lexicon files are read, in one place for every reader of them: the look-ups, the
 // suggestion index and the data check. Where a line ends, what a character line holds, how a word

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The on-disk layout of the dictionary's record files, shared by the program's readers and the
 // tool that writes the files. Every record is a run of text fields, each followed by a 32-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the dictionary's line file: line by line from the first to the last.
 #include "dictionary/LexiconFormat.h"

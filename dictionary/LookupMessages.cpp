@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/LookupMessages.h"
 
 #include "dictionary/mdlChecksum.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every look-up shares: its message boxes (a string of the table, a title of the table, an
 // icon and only an OK button), its first checks and its button's searching state.

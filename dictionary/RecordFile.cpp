@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/RecordFile.h"
 
 #include "platform/CodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the dictionary's record files: whole fixed-size records from the first to the last,
 // and the values of their text fields.

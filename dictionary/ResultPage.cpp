@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/ResultPage.h"
 
 #include "common/mdlCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The result pages of the English and Chinese-to-English look-ups: HTML files in the private
 // temporary folder, one per word, named after the word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four look-up pages' search boxes and buttons, by their names in the stored form, and how a
 // box asks its page to search.

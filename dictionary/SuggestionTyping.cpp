@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/SuggestionTyping.h"
 
 #include "dictionary/SearchPages.h"

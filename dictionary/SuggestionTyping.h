@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the suggestion lists under the look-up boxes meet the keyboard: on the three Chinese pages
 // Latin letters are pinyin, so the first suggestion is current as soon as the list opens and

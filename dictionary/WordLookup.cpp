@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/WordLookup.h"
 
 #include "common/mdlCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The word page's search: a row with a word's explanation and pinyin.
 #include "platform/controls/CaptionedButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/frmMain.h"
 
 #include "common/mdlCommon.h"

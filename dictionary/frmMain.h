@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dictionary's main window: a tab strip of six pages (home, character, word, English to
 // Chinese, Chinese to English, About) built from its stored form, the look-ups behind its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tavrel, the dictionary.
 #include "common/CommandLine.h"
 #include "dictionary/mdlMain.h"

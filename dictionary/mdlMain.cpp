@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/mdlMain.h"
 
 #include "common/PreviousInstance.h"

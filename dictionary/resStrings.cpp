@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/resStrings.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dictionary's string table: every text its window and look-ups show, by number.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts Qt once for the fuzz targets: the picture loader needs the image plugins.
 #include "imaging/ImageLimits.h"
 

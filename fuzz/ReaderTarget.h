@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The body of each single-reader fuzz target: arbitrary bytes through one image reader into a
 // DIB, then a read of the whole pixel memory, so that a size that does not match the memory

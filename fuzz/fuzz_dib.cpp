@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DIB's common loader over arbitrary bytes: PNG, GIF, icon, BMP and the platform loader in turn.
 #include "imaging/cls32bppDIB.h"
 

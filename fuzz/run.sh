@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and runs each for the given number of seconds, one after
 # the other, seeded from the committed corpus fuzz/corpus/<reader> (the whole loader, dib, from
 # every reader's seeds; build/tests/imaging/write_seed_corpus fuzz/corpus writes them anew) and

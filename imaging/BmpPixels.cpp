@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/BmpPixels.h"
 
 #include "imaging/cls32bppDIB.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // BMP headers (the 12-byte OS/2 core header and the 40-byte and longer Windows headers) and the
 // kit's own decoder of the pixel blocks that it reads straight into a DIB: uncompressed 1, 4, 8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The codes of cls32bppDIB: the kind of source an image came from, as ImageType holds it (the
 // numbers 1 to 4 are the platform's picture types), and the modes of ScaleImage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/ImageLimits.h"
 
 #include "platform/drawing/Bitmap.h"

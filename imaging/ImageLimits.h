@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How large an image the readers decode. Every reader checks a size that a file declares against
 // this limit before it allocates the pixel memory, so a small file cannot claim gigabytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The built-in RFC 1951 inflater, used when zlib's inflater reports an error: stored,
 // fixed-Huffman and dynamic-Huffman blocks after the 2-byte zlib header; the Adler-32 trailer is

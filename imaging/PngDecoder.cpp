@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/PngDecoder.h"
 
 #include "imaging/Inflate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The PNG decoder behind clsPNGParser: chunk walk, inflate, unfilter, Adam7 and conversion to
 // premultiplied 32-bit pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the PNG reader and writer (and the icon reader, for PNG entries) share: the signature, the
 // colour types and the row filter types.

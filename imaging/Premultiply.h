@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Straight alpha to premultiplied, as the kit stores every pixel: each colour becomes c × a / 255
 // in integer division.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/cls32bppDIB.h"
 
 #include "imaging/clsBMPParser.h"

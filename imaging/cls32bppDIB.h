@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One image as a 32-bit premultiplied blue-green-red-alpha bitmap, bottom row first, filled by the
 // format readers and drawn with opacity.

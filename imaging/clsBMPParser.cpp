@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/clsBMPParser.h"
 
 #include "imaging/BmpPixels.h"

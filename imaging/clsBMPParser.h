@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // BMP reader: 32-bit uncompressed files directly, the common depths, bit fields at 16 bits and
 // run-length encoded files with the kit's own pixel decoder, everything else through the platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // GIF reader: the first image, at its own size, with transparency by colour index.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/clsICOParser.h"
 
 #include "imaging/cls32bppDIB.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Icon and cursor reader: picks the entry nearest the wanted size and depth and decodes it (PNG
 // entries through the PNG reader), with transparency from its alpha or its AND mask.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/clsPNGParser.h"
 
 #include "imaging/PngDecoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // PNG reader and writer. The reader is the kit's own decoder (zlib's inflater and crc32, with
 // the built-in inflater when zlib reports an error); the writer encodes with zlib.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "imaging/mdlParsers.h"
 
 #include "imaging/ImageLimits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Routines the format readers share: bounds-checked little- and big-endian reads, row sizes, the
 // platform picture loader, and window regions from an image's alpha.

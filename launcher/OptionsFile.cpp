@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/OptionsFile.h"
 
 #include "common/mdlCommon.h"

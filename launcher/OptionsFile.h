@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading Options.ini, the launcher's only configuration, which lies beside the launcher.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/ProgressBarIndicator.h"
 
 #include "controls/progressbar/ctlProgressBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The set-up run's view of the launcher window's progress bar.
 #include "launcher/ProgressIndicator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the set-up run needs of the launcher window's progress bar. The window hands RunSetup its
 // bar through this interface, so the run does not depend on how the bar is drawn.

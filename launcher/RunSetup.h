@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The set-up run of the launcher window: checks for the INF installer, installs each missing
 // component listed in Options.ini, one installer at a time, and starts the configured program.

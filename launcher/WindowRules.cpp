@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/WindowRules.h"
 
 #include "launcher/mdlVariables.h"

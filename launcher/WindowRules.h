@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The launcher window's rules that do not depend on its controls: the random theme of its
 // progress bar, and what closing the window does.

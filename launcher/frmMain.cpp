@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/frmMain.h"
 
 #include "controls/button/ButtonKind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The launcher window: a label, the progress bar and a Cancel button, built from its stored form.
 // Its load handler performs the whole set-up run and then closes the window, which ends the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Oskent, the launcher: installs the missing components, then starts the dictionary.
 #include "common/CommandLine.h"
 #include "launcher/frmMain.h"

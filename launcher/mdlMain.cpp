@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/mdlMain.h"
 
 #include "common/PreviousInstance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/mdlSetup.h"
 
 #include "common/mdlCommon.h"

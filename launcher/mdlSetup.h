@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The set-up module: the system folder, file names of paths, and running the INF installer.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launcher/mdlVariables.h"
 
 #include "launcher/OptionsFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The launcher's texts, all taken from the [Starter] section of Options.ini at start-up and kept
 // for the whole run. The launcher carries no text of its own.

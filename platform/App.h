@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a program knows of itself: its folder, executable name, title and company, and whether
 // another instance of it is already running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Background.h"
 
 #include "platform/Form.h"

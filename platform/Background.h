@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Work that the user-interface thread hands off, and work that waits until a window has shown.
 //

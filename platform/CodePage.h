@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ANSI code page of the suite is fixed to code page 936 (GBK). Every file, INI value and
 // byte-string call converts through these two functions; nothing else converts.

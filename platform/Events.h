@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The event loop as the programs see it: yielding inside long loops, and ending the program.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/FileStamp.h"
 
 #include "platform/FileSystem.h"

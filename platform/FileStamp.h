@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What tells that a file has changed: which file it is (device and inode), its size, and the times
 // it was last written and last changed. A file swapped for another of the same size and times (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File services. The programs build Windows-style paths ("Data\Base1.lxd"); these accept both
 // separators. They need only QtCore, so the suite's tools link them on their own (suite_files).

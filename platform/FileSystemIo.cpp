@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileSystemIo.h"
 
 #include <QRandomGenerator>

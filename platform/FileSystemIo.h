@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small POSIX helpers that the file services share: an owned descriptor, whole writes, random
 // names and the reason of the last failed call.

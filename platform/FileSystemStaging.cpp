@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileSystemStaging.h"
 
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A program's top-level window: caption, a fixed size in twips, a minimise box only, centred on
 // the screen when first shown, and a question before it closes.

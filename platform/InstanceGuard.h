@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One running instance per program and user: the first instance holds a lock file and listens on
 // a local socket beside it, both in the private temporary folder and named after the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stream sockets in the file system between processes of this user, carrying one line at a time.
 // Every socket is non-blocking and closed on exec; every wait is bounded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MappedFile.h"
 
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Files mapped read-only into memory, so that a scan reads them in place without copying them.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Modal message boxes. Every box of the programs goes through MsgBox, so that tests can put a
 // scripted service in place of the real one.

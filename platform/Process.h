@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Processes: this program's own arguments, starting other programs, and waiting for one while the
 // windows stay responsive. Programs are started directly, never through a shell: the program path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProfileScan.h"
 
 #include "CodePage.h"

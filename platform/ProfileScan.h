@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding one key's value in the text of an INI file, touching each byte of the text about once.
 #include <QByteArray>

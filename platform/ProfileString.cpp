@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProfileString.h"
 
 #include "CodePage.h"

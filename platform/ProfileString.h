@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The INI reader of the platform: a byte-string call with the rules of the Windows profile API.
 #include <QByteArrayView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rounding as the controls' stored layouts and colours expect it.
 #include <cmath>

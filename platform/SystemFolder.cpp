@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SystemFolder.h"
 
 #include "App.h"

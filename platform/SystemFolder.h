@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system folder: where the INF installer "RunDll32.exe" lives and where components leave the
 // marker files that tell the launcher they are installed.

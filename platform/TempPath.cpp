@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TempPath.h"
 
 #include "FileSystem.h"

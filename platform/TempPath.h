@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The temporary-files folder of the platform: private to the user (mode 0700), created on demand,
 // under $XDG_RUNTIME_DIR when that is usable and the system's temporary folder otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Window layouts are stored in twips; the screen works in pixels at 96 dots per inch.
 

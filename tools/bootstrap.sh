@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of packages.txt that are not installed yet.
 # Idempotent and non-interactive; runs apt-get as root, or through sudo otherwise.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The look-ups of the five lexicon files through the code the search handlers use, next to grep
 // over the same file in the same run, with the ratios and the goals:
 //   - each file: an entry found near the start, one found near the end, and one not found;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first opening of the radical index: from the click to the window shown with every radical,
 // the index built from the character file on the way, against reading the same file once with
 // `LC_ALL=C grep -c` (a process that only reads it). Each run opens a new window, as the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Suggestions on the lexicons of the runtime folder (`make data`), or of the folder given as the
 // first argument: how long the four indexes take to build next to reading the same files whole,
 // how much memory they keep, and how long the list takes after each keystroke of typed sessions

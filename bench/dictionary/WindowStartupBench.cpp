@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, look-ups and memory of the dictionary's window against a bare Qt window of the same
 // size, and against the bare window with one line of Chinese (which loads the fonts any window
 // showing Chinese loads). Every window starts the same way in the same run: on a private Xvfb

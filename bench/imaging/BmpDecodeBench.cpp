@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes 2048 × 2048 BMPs (24 bits, 8 bits with a palette, run-length encoded 8 bits) through
 // the DIB's loader and with Qt's decoder (to 32-bit pixels, as ours produces) and prints the
 // median times, their ratio against the goal of 1.0, and the machine's load.

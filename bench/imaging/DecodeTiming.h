@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Timing of the image decode benchmarks: one run in milliseconds, and the medians of our decoder
 // and Qt's timed in turns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes PNGs (large RGBA, palette and interlaced RGBA images, and a 32 × 32 button picture
 // decoded 10,000 times) with our reader and with Qt's decoder (to premultiplied 32-bit pixels, as
 // ours produces) and prints the median times and their ratio against the goal of 1.0. Then the

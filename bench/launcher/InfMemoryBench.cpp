@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak memory of the INF installer for large INF files, against the same installer given a small
 // one (the reference: the program's own start-up). Each INF installs one file; the rest of it is
 // a string table that no section uses. Also a file of one line of 1 GiB, which it refuses.

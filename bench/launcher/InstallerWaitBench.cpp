@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs InstallComponent against a fake installer that sleeps for a few seconds (5 unless given)
 // and prints the processor time this process used against the wall time of the wait.
 // Goal: at most 1 % of a core.

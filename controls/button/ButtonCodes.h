@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The button's codes by name. The numbers are the ones its stored settings hold ("BTYPE",
 // "COLTYPE", "PICPOS", "FX", "GRADDIR") and stay the enums' values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonColors.h"
 
 #include "platform/drawing/SystemColors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The button's colour arithmetic and its colour set, derived from the colour scheme.
 #include "ButtonCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonGradient.h"
 
 #include "platform/drawing/DibBits.h"

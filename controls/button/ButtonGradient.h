@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Style 9's linear gradients, built as one pixel block in memory and drawn with one call.
 #include "ButtonCodes.h"

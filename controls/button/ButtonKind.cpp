@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonKind.h"
 
 #include "ctlAButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Makes "ctlAButton" a kind that stored forms can create.
 namespace button {

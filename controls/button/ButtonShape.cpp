@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonShape.h"
 
 #include "ButtonCodes.h"

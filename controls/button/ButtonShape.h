@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The button's window shape and its caption's access key.
 #include "platform/drawing/Region.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ctlAButton.h"
 
 #include "platform/Rounding.h"

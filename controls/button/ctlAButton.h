@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The push button of both programs: fourteen drawn styles with hover and pressed looks, four
 // colour schemes, a caption with effects and an optional picture, check-box behaviour, access

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The caption's place and the picture's place on the face, and the caption with its effects.
 #include "ctlAButton.h"
 

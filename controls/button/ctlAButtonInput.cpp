@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The button between its window and its user: pointer, mouse buttons, keys, access key, focus,
 // resizing, the window region and the transparent style's copy of the parent's background.
 #include "ButtonShape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The button's colour set and the painting of its face, frames and bevels per style.
 #include "ButtonGradient.h"
 #include "ctlAButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The button's image: filled from image bytes, drawn with an opacity that follows the state, and
 // the pressed picture drawn through the mask colour.
 #include "ctlAButton.h"

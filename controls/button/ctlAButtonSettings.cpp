@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The button's stored settings: one table of key, place, default and storage that reading and
 // writing walk, and the keys the change notices name.
 #include "ctlAButton.h"

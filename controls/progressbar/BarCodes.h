@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The progress bar's codes by name; the numbers are the ones its stored settings hold.
 namespace progressbar {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BarColours.h"
 
 #include "platform/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colours of the progress bar: its nine fixed themes, the custom theme built from two
 // colours, greying, brightening and colour ramps.

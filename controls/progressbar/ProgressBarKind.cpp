@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProgressBarKind.h"
 
 #include "ctlProgressBar.h"

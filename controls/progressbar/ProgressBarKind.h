@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Makes "ctlProgressBar" a kind that stored forms can create.
 namespace progressbar {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ctlProgressBar.h"
 
 #include <QHash>

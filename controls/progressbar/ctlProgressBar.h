@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The launcher's progress bar: a rounded bar with a two-band gradient trough and fill in one of
 // nine colour themes or a custom one, an outline, and a text (the value, a percentage or a free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting the bar: its rounded shape, the trough and fill bands, the outline and the text.
 #include "ctlProgressBar.h"
 

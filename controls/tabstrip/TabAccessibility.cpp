@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/tabstrip/TabAccessibility.h"
 
 #include "controls/tabstrip/ctlAeroTab.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Describes the tab strip to assistive technology: a page tab list whose tabs are named by
 // their captions, the active one selected, each pressable; a page change is announced.

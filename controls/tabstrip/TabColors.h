@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colour arithmetic of the strip's drawing, on plain colours 0x00BBGGRR.
 #include "platform/drawing/GdiTypes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One tab of the strip and the strip's enumerations.
 #include "platform/drawing/GdiTypes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TabKind.h"
 
 #include "ctlAeroTab.h"

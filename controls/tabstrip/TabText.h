@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Access keys and measured text of tab captions. In a caption "&" marks the next character as
 // the access key and "&&" stands for a literal ampersand; the last single "&" counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ctlAeroTab.h"
 
 #include "TabText.h"

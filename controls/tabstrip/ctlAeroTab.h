@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dictionary's tab strip: a row of tabs along the top and the active page below. The pages
 // are the controls placed on the strip, lying side by side TabOffset form units apart; a switch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages of the strip's window and of its form: pointer enter, leave and hover, the hover
 // watch, the control boxes, the wheel, the form's activation, moving and sizing, and the form's
 // unload question.

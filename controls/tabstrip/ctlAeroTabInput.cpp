@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's ways of switching: mouse buttons, keys, access keys, the wheel and focus changes.
 #include "ctlAeroTab.h"
 

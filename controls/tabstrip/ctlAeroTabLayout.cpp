@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tab rectangles for the current style, and the hit tests of clicks and pointer movements.
 #include "ctlAeroTab.h"
 

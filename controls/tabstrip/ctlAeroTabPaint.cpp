@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing: the page, the tabs in both styles, captions, pictures, the focus rectangle and the
 // control boxes, all on the retained surface.
 #include "ctlAeroTab.h"

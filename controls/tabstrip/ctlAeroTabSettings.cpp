@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // New instances, stored settings, the colour scheme and teardown.
 #include "ctlAeroTab.h"
 

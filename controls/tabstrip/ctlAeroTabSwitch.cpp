@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Switching tabs, sliding the placed controls page by page, and editing the tab set.
 #include "ctlAeroTab.h"
 

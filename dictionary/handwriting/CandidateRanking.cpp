@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/handwriting/CandidateRanking.h"
 
 #include <algorithm>

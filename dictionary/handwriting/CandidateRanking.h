@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Puts the recogniser's matches in the order a learner needs: what the suite knows of each
 // character weighs in beside the recogniser's score. A character whose drawn stroke count is far

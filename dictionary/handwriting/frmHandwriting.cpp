@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/handwriting/frmHandwriting.h"
 
 #include "controls/button/ButtonKind.h"

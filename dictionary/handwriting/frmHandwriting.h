@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The handwriting pad: a character written with the mouse, a pen or a finger; after every stroke
 // the ten best candidates, numbered 1 to 0. Choosing one (a click or its number key) hands it to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/radicals/CharacterTable.h"
 
 #include "common/mdlCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The characters of "Base1.lxd" as the character look-up finds them: each character's first line
 // that splits into five fields, with the stroke counts and the radical that line gives. Read in

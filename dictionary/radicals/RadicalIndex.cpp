@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/radicals/RadicalIndex.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The radical index of the character file: its radicals grouped by their own stroke count, and
 // for each radical its characters grouped by the strokes they have beyond it (total strokes less

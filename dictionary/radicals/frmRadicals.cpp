@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/radicals/frmRadicals.h"
 
 #include "dictionary/FormControls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The radical index window (部首检字): the character file's radicals by stroke count on the
 // left; choosing one lists its characters on the right by the strokes beyond the radical, and

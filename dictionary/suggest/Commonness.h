@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How common a character or word is, judged from the lexicon files themselves, so that any
 // lexicon gets a ranking without a frequency list of its own:

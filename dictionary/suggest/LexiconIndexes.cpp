@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/suggest/LexiconIndexes.h"
 
 #include "common/mdlCommon.h"

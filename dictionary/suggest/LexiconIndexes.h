@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The suggestion indexes of the four look-up pages, built from the five lexicon files as they are
 // on disk: the character page's from "Base1.lxd" (characters and their readings) with "Base5.lxd"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/suggest/PageSuggestions.h"
 
 #include "dictionary/SearchPages.h"

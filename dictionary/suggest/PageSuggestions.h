@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The suggestion lists under the four look-up boxes of the main window. Each list comes from its
 // page's index; choosing a row puts the word into the box and presses the page's search button,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/suggest/Pinyin.h"
 
 namespace Tavrel::suggest {

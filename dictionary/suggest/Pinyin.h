@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pinyin as the lexicons write it ("diàn nǎo", "lǜ", "dian4 nao3") and as a user types it
 // ("diannao", "dian4nao3", "diànnǎo", "lv4", "nu:er", "xi'an", "hstz"), and the test whether typed

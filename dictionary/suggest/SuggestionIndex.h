@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The suggestions of one page: its lexicon's entries kept compactly in memory, found by what the
 // user has typed so far (pinyin, or the beginning of the written word) and ranked by how common

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dictionary/suggest/Suggestions.h"
 
 #include "platform/Background.h"

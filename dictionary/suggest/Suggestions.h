@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Suggestions for the four look-up pages, from indexes of the lexicon files that are built on a
 // worker thread when first asked for, kept in memory and built again when a file's size or time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Makes the drawn controls known to assistive technology (screen readers): each user control
 // is described by role, name and state, and may have items of its own (the tabs of a strip).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IntrinsicControlAccessible.h"
 
 #include "platform/controls/OutOfView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Assistive technology's view of the intrinsic controls (text box, list view, browser pane,
 // label): Qt's own interface for the widget, with what the window adds on top. A control parked

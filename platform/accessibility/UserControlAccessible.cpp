@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UserControlAccessible.h"
 
 #include "AccessibleControls.h"

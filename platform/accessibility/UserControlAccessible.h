@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The accessibility interface of a user control's window, from its description; items of the
 // control (tabs) are children of their own, ahead of the control's child windows.

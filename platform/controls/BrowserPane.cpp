@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BrowserPane.h"
 
 #include "KeepsWheel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A pane that shows one HTML page at a time: "about:blank", a local file (by path or file: URL)
 // or, for any other address, a short note that it cannot be shown here. A file is always read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a window's handlers need of a push button: its caption and whether it can be pressed.
 // The drawn button control implements this; tests use PlainButton.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CharacterGrid.h"
 
 #include "platform/drawing/FontResolver.h"

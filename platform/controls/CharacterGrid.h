@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scrolling grid of characters in groups, each group under its heading. Every cell is a button
 // named for assistive technology by its text; a click, Enter or Space chooses it. The grid is one

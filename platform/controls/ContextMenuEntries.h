@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Entries of a program's own added below a control's usual context menu (a text box keeps its
 // undo, cut, copy and paste), reached by the right button, the Menu key or Shift+F10.

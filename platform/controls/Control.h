@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every intrinsic control offers its window: a place in twips, visibility, and the Qt
 // widget underneath for the window's layout code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FocusReturn.h"
 
 #include "OutOfView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Gives the keyboard focus back after a handler that moved it away: a button that disables
 // itself while its search runs loses the focus to the next control, and the user's next key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scroll area that keeps every wheel turn made over it, also at the end of its range or with
 // nothing to scroll, so that no turn goes on to the window around it (a tab strip would take it

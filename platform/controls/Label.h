@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label: one line of text on a transparent background.
 #include "platform/controls/Control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list view in report view: columns with headings, rows with a unique key, a text in the
 // first column and sub-items in the further columns.

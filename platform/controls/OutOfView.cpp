@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OutOfView.h"
 
 #include "Control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Controls parked wholly outside their window's client area (the pages a tab strip moves out of
 // view) take no keys: they lose their place in the focus chain while they lie there and get it

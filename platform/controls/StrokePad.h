@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A square pad to write on with the mouse, a pen or a finger: each stroke runs from press to
 // release and is drawn as it is made, over guide lines through the middle and the diagonals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list of suggestions that opens under a text box while the user types: each row a word, its
 // reading and a short gloss. Up and Down (and Page Up, Page Down) move through the rows while the

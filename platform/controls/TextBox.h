@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A one-line text box that holds at most MaxLength characters, whether typed, pasted or set; a
 // character made of a surrogate pair counts as one, so that a one-character box takes 😀 as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 32-bit bitmap: rows of width × 4 bytes, bottom row first in memory, each pixel blue, green,
 // red, alpha. DIB sections hand this memory to their owner, who reads and writes it directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Blit.h"
 
 #include <algorithm>

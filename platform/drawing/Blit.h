@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Copying pixels between drawing contexts: plain and stretched copies with raster operations,
 // premultiplied alpha blending and copies that leave one colour out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing contexts. A context draws into the bitmap selected into it and holds the current pen,
 // brush, font, text and background colours, background mode, stretch mode and pen position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DibBits.h"
 
 #include "Blit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Device-independent pixel blocks: describing them, making bitmaps from them, and moving pixels
 // between them and drawing contexts. Rows are padded to 4 bytes; a positive height means the

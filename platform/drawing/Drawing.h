@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The raster drawing layer, all of it.
 #include "Bitmap.h"

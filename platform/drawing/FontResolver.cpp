@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FontResolver.h"
 
 #include "../App.h"

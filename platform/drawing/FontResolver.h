@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns font objects into Qt fonts. The face names the forms store ("黑体", "SimHei", "Fixedsys",
 // "Arial") resolve to installed fonts that can show Chinese, through Qt's substitution table and

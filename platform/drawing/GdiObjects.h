@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pens, brushes and fonts: the drawing objects that a drawing context holds.
 #include "GdiTypes.h"

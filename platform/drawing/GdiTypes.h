@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Value types and constants of the raster drawing layer, named as the Windows drawing calls
 // name them, so that the controls read like the drawing code they were designed with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rectangle gradients between two vertices.
 #include "DeviceContext.h"

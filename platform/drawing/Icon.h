@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Icons and cursors: a colour bitmap and an AND mask (white where the screen shows through), or,
 // for monochrome icons, a mask twice as high whose lower half is the XOR image.

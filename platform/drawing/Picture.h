@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Picture objects (a bitmap or an icon, with type, size, handle and painting) and the picture
 // loader, which reads BMP of every depth and compression (most uncompressed ones with the drawing

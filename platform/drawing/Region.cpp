@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Region.h"
 
 #include "ShapeSpans.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Regions: sets of pixels made from rectangles, rounded rectangles, ellipses and rectangle lists,
 // combined by OR, AND, XOR and DIFF. They cover exactly the pixels that the same shapes fill.

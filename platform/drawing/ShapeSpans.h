@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pixels covered by rectangles, rounded rectangles and ellipses, row by row. Shared by the
 // shape drawing calls and the region makers, so that a shape and its region cover the same pixels.

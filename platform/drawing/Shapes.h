@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lines, filled and framed rectangles, pixels, ellipses, rounded rectangles and the inverting
 // focus rectangle. Right and bottom edges of rectangles and shape boxes lie outside; a line's end

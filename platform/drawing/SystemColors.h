@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system colours (the classic palette) and the translation of colours in either form.
 #include "GdiTypes.h"

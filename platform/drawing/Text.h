@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text drawing and measuring in the context's font and text colour. With the OPAQUE background
 // mode each line's box is first filled with the background colour. Glyphs are rendered by Qt and

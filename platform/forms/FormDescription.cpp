@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormDescription.h"
 
 #include "StoredSettingsJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window as its form file describes it: caption, size and font, and its controls with their
 // kinds, places in twips (15 twips a pixel) and stored settings.

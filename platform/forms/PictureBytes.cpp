@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PictureBytes.h"
 
 #include "platform/usercontrol/PictureImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Picture objects as file bytes, for the form files: bitmaps as BMP, icons as ICO.
 #include "platform/drawing/Picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StoredForm.h"
 
 #include "platform/controls/BrowserPane.h"

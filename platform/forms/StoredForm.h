@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window built from its form description: the window itself, then every control in the order
 // of the file, placed in twips on the window (or on the control named as its container). User

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StoredSettingsJson.h"
 
 #include "PictureBytes.h"

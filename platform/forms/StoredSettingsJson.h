@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stored settings in a form file. Each key maps to a JSON value: a number (32-bit integer), true
 // or false, a string (text), or an object with one member: {"font": {...}}, {"bytes": base64} or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system's handwriting recogniser (the zinnia library, linked in): a model file read on the
 // first use, and the best matches for strokes drawn in an area. A build without the library, or a

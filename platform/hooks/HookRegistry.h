@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The intercepted windows of every MessageHooks, by window. Private to the hooks.
 #include <QMultiHash>

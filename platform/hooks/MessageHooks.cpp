@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MessageHooks.h"
 
 #include "HookRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Puts a handler into the message path of windows (their subclassing): each window's chosen
 // messages reach the handler before the window's own processing, after it, or both. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Watches a top-level window's unload question: when the user (or the program) asks the
 // window to close, the watcher hears it after the window itself has answered, with the cancel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Window messages as numbers, with their decoded parameters, for handlers that sit in a window's
 // message path (see MessageHooks). The numbers are those the controls were designed with.

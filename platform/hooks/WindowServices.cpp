@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowServices.h"
 
 #include "HookRegistry.h"

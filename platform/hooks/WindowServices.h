@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Window services that controls reach by window handle: the pointer in a window's client
 // pixels, leave tracking of the pointer, system icon sizes and freezing a window's painting.

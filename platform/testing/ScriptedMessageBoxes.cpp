@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScriptedMessageBoxes.h"
 
 namespace platform::testing {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A message-box service for tests: records every box and answers from a script, never blocking.
 #include "platform/MessageBox.h"

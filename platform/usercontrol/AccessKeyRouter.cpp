@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AccessKeyRouter.h"
 
 #include "HostWidget.h"

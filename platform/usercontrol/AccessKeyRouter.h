@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Routes access keys to the user controls of the window that has the keyboard: Alt+x to the
 // control whose access keys hold x, x alone while a control that takes no characters has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HostWidget.h"
 
 #include "KeyCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt window under a user control. Private to the host layer.
 #include "platform/usercontrol/UserControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's keys, buttons and modifiers in the numbers the controls work with.
 #include <Qt>

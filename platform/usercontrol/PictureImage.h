@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture object as a Qt image (icons through their masks), for cursors and for storing.
 #include "platform/drawing/Picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stored settings of one control instance: typed values under text keys that compare without
 // regard to case. A value equal to the default given with it is not stored; reading a missing

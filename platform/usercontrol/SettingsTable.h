@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A control's stored settings declared once, as a table of key, place, default and storage.
 // Reading and writing walk the table; a control names a setting in its change notice by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UserControl.h"
 
 #include "AccessKeyRouter.h"

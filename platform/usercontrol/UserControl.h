@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of the drawn controls: a child window with a retained drawing surface (a back buffer
 // shown on paint), the container's ambient values, notifications for input, focus, paint, show,

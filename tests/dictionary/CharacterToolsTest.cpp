@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The handwriting pad and the radical index from the character page, on the offscreen platform:
 // where their buttons stand, each window opened by its button and fed a character that then is
 // looked up, and the pad without its recogniser's model.

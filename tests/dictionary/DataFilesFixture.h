@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A program folder holding the dictionary's nine data files (tiny placeholders).
 #include "support/TempDir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the end-to-end tests click on the dictionary's window, in client pixels: the strip stands
 // at (8, 8); page controls inside it at their twips / 15.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real dictionary under a private X screen, used as a person uses it: switching pages by
 // keyboard, wheel and click, typing Chinese and English, pressing buttons by click and by access
 // key, reading its message boxes by their titles and the result pages it writes, and closing it

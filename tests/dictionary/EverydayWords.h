@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table of everyday words (data/everyday-words.tsv) and how well the suggestions bring them:
 // for each, what a learner types on its page and the word that should come first. Used by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The look-ups from program, data, home and temporary folders whose names lie outside code page
 // 936 or hold a blank: file names are the platform's own and never pass through the code page.
 #include "LexiconFiles.h"

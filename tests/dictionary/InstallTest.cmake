@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the built suite into a fresh temporary prefix and checks the layout: the programs with
 # their runtime folder beside them and no runtime state (System/ holds the installer alone),
 # working command links, one menu entry a program naming the installed command, its window class

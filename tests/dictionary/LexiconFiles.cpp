@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LexiconFiles.h"
 
 #include "platform/CodePage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds the records and lines of tiny lexicon files for the tests, laid out as the program
 // reads them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The suggestion index and the look-ups read the lexicons alike: every word the index offers, the
 // page's own look-up finds. On small files with the awkward cases, every word; on the shipped
 // lexicons (after `make data`), a spread of words and every word with blanks of any kind, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the lexicon files: the record and line scans, field values, and bad input.
 #include "LexiconFiles.h"
 

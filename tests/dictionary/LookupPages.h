@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls of the four look-up pages with the window's button captions, and the pages the
 // look-up handlers take, for tests that call the handlers without the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four look-up handlers on real list views, panes and text boxes, with scripted boxes.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window built from its stored form: what its load handler fills in, the exit
 // question, the clear buttons and a look-up pressed through its button.
 #include "DataFilesFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the real dictionary twice: the second start must bring the first one's window to the
 // front and end without a window of its own.
 #include "DataFilesFixture.h"

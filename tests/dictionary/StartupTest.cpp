@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DataFilesFixture.h"
 
 #include "dictionary/frmMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real dictionary on a private X screen: typing "diannao" on the word page, taking the first
 // suggestion with Down and Enter, and finding 电脑 in the word list (looking it up once more says
 // it is already there). Skipped where Xvfb or xdotool is missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The suggestion lists of the main window under the keyboard: Enter after pinyin takes the first
 // suggestion on the three Chinese pages, Chinese text and English words are looked up as typed,
 // a list closes when its page searches, and a screen reader hears of the list and its rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Suggestions on a small lexicon of each kind: typed inputs against the word they must bring
 // first, the index built again after a file changes, and the list under the word box used with
 // the keyboard alone.

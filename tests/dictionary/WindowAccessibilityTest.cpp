@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns of the main window's drawn buttons through Qt's accessibility
 // interfaces: role, name without the access-key marker, state, and the press action.
 #include "DataFilesFixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The real dictionary as a screen reader sees it through AT-SPI.
 
 Runs the program on a private X screen with its own AT-SPI bus (call it inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BMP alpha analysis and the kit's own BMP decoder, GIF first images and transparency, icon and
 // cursor entry choice and transparency, and data that runs out.
 #include "DibCompare.h"

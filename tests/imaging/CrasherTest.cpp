@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inputs that a fuzzer or a review found to be read wrongly (past their data, from uninitialised
 // memory, or refused): each is kept as a named file and must load safely and as described.
 #include "DibCompare.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a DIB's pixels by position, and compares a DIB with an image decoded by Qt after
 // premultiplying Qt's pixels the way the kit does (c × a / 255, fully transparent pixels all zero).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DIB class: creation, saving and loading as BMP, rendering with opacity, scaling, copying.
 #include "PngWriter.h"
 #include "imaging/cls32bppDIB.h"

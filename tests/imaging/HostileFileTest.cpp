@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files cut short and files declaring huge images: a short file loads to nothing or to the same
 // pixels every time (no pixel comes from memory it did not describe), and no reader decodes an
 // image above the size limit.

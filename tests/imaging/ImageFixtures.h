@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds small BMP, GIF and icon files byte by byte, for tests and the fuzz seed corpus.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in inflater against zlib's own output: stored, fixed and dynamic blocks.
 #include "imaging/Inflate.h"
 

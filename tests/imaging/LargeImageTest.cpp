@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Images near the kit's 64-megapixel limit, kept apart from imaging_tests (which memcheck runs)
 // because each decode takes hundreds of megabytes: the kit's limit alone decides what loads,
 // also for the formats that Qt's readers decode.

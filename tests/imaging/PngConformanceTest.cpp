@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every colour type and bit depth, plain and interlaced, with and without PLTE and tRNS, at odd
 // sizes: our decoder must give exactly what Qt's decoder gives.
 #include "DibCompare.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PNG reader rules beyond the conformance set: recognition, CRCs, ancillary chunks, keys,
 // conversion, filters, truncation, and the writer.
 #include "DibCompare.h"

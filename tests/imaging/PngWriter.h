@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds PNG files of any colour type, bit depth and interlacing from raw samples, for tests,
 // fuzz seeds and benchmarks. Rows are filtered with types 0 to 4 in turn.

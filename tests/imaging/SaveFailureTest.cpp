@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image savers replace a file in one step: a save that fails half-way (a file-size limit, a
 // full disk) leaves the old file as it was.
 #include "imaging/cls32bppDIB.h"

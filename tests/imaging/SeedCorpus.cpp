@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SeedCorpus.h"
 
 #include "ImageFixtures.h"

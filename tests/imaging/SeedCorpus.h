@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fuzz seed corpus: small valid and broken files of each format, made by the test builders.
 // fuzz/corpus/<reader>/<name> holds a committed copy (written by write_seed_corpus).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed fuzz seed corpus is what the builders make, and each valid seed loads.
 #include "SeedCorpus.h"
 #include "imaging/cls32bppDIB.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the fuzz seed corpus into <folder>/<reader>/<name>, replacing what was there.
 // Usage: write_seed_corpus <folder>   (the repository's is fuzz/corpus)
 #include "SeedCorpus.h"

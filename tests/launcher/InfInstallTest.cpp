@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INF installer behind "RunDll32.exe": what it copies where, and what it refuses.
 #include "InfFile.h"
 #include "InfInstall.h"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The installed suite as an ordinary user meets it. `cmake --install` puts the suite into a fresh
 # temporary prefix as root; then the installed launcher runs twice as the user "nobody", with a
 # private home whose name lies outside code page 936 and holds a blank:

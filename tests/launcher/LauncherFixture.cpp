@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LauncherFixture.h"
 
 #include "platform/App.h"

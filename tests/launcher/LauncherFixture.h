@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A launcher folder and a system folder in a temporary folder, with helpers for Options.ini, a fake
 // INF installer that logs its arguments, a fake program that does the same, and a progress bar that

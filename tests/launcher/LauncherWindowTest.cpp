@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The launcher window: its stored layout, and whole runs of its load handler with scripted
 // message boxes, a fake installer and a temporary system folder. A run ends the process, so each
 // run happens in a child process; the child reports what the bar went through on its way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The installer as the launcher runs it, and the suite's own components installed by it.
 #include "support/TempDir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The set-up run: the installer check, the components, the bar, and the program started at the end.
 #include "LauncherFixture.h"
 

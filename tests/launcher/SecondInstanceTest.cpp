@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second launcher ends at once, without reading Options.ini. Its own program: the instance
 // check of a process is decided once.
 #include "LauncherFixture.h"

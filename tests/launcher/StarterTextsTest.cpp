@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Options.ini's [Starter] texts and the start-up routine that depends on them.
 #include "LauncherFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The suite as a new user meets it, on a private X screen: the real launcher, in a runtime folder
 // laid out as the build ships it, installs the two components with the suite's own INF installer
 // and starts the real dictionary, where one look-up works; a second start installs nothing and

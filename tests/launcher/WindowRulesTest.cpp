@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The launcher window's rules: the random theme and what closing the window does.
 #include "LauncherFixture.h"
 

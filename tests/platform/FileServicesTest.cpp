@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Events.h"
 #include "platform/FileSystem.h"
 #include "platform/TempPath.h"

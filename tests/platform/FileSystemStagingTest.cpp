@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing a set of files all together or not at all.
 #include "platform/FileSystemStaging.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/InstanceGuard.h"
 #include "platform/LocalSocket.h"
 

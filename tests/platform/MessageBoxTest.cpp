@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/App.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/ScriptedMessageBoxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting programs without a shell, and waiting for one while events are handled.
 #include "platform/Events.h"
 #include "platform/Process.h"

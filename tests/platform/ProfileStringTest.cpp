@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ProfileString.h"
 
 #include "platform/CodePage.h"

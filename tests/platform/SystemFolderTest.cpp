@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system folder setting, its per-user form for an installed suite, and its byte-string form.
 #include "platform/App.h"
 #include "platform/SystemFolder.h"

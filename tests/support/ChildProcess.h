@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a part of a test in a child process: under a file-size limit, as another user, or to be
 // killed half-way, without touching the test process itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An environment variable changed for the lifetime of an object: what it held when the object was
 // made, or its absence, comes back when the object goes.

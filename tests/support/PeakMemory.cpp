@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // peak_memory PROGRAM [ARGUMENT...]: runs the program and prints its peak resident memory as
 // "peak-kib <n>" on the standard error, then ends with the program's exit code. This process is
 // small and holds no libraries beyond the C++ runtime, so the copy of it that becomes the program

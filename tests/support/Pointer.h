@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Moving the pointer over a widget in tests on the offscreen platform, where the cursor's move
 // alone reaches no widget.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One top-level window of a program on a VirtualScreen, used as a person uses it: clicks at points
 // of its client area, keys, typing, message boxes answered by their titles, and its close box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs GoogleTest inside a QApplication on Qt's offscreen platform, so widget tests need no screen.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the end-to-end tests need of a screen: a private Xvfb server (when Xvfb and xdotool are
 // installed), X clients run on it, programs started as processes, and patient waiting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // English transcriptions: the source's notation, espeak-ng's output and derived forms, all in
 // one broad IPA notation.
 #include "EnglishPhonetic.h"

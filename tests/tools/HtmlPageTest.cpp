@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped pages: they convert to the code page, declare it so that Qt's HTML reader decodes
 // them right, and the templates hold their placeholders.
 #include "HtmlPage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lexicon files built from tiny sources, read back the way the program reads them.
 #include "CharacterLexicon.h"
 #include "EnglishLexicon.h"

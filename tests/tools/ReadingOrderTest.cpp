@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order of readings (usual first, by use; proper nouns and variant notes after), the
 // renderings that keep every reading within the INI value's bytes, and the goals measured on them.
 #include "Cedict.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers in both scripts: a traditional form holds its own senses, the commoner traditional
 // character's sense comes first, cross-references answer, every reading keeps its main glosses,
 // and the goals that measure it on the files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the open sources: CC-CEDICT, Unihan, the Wubi table and the radical tables.
 #include "Cedict.h"
 #include "RadicalTable.h"

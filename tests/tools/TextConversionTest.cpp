@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's text conversions: tone marks, code-page stand-ins, cutting to a field, INI values.
 #include "CodePageText.h"
 #include "Pinyin.h"

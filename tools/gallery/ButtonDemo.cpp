@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stored-form window with three buttons, a label and a text box. Every button event is
 // printed on standard output ("cmdSearch Click"), and the label shows the last click.
 //   button_demo [form.json]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders every button style in every look (up, hover, down, disabled, focused) for the
 // dictionary's and the launcher's settings and two other schemes into one PNG file.
 //   button_gallery <output.png>

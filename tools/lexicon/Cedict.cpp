@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Cedict.h"
 
 #include "Pinyin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CharacterLexicon.h"
 
 #include "RecordText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The character files: "Base1.lxd" (one line a character with its five fields) and "Base5.lxd"
 // (an explanation record per character).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CodePageText.h"
 
 #include "platform/CodePage.h"

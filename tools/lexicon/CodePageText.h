@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text on its way into the lexicon files: what encodes in code page 936, readable stand-ins for
 // what does not, and cutting a text to a field's size in bytes on character boundaries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Ecdict.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EnglishLexicon.h"
 
 #include "EnglishPhonetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The English file "Base3.lxd": per word its Chinese translation, phonetic and English
 // definition, and per inflected form a record that points to its word.

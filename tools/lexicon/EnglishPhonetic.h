@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // English transcriptions in one broad IPA notation, the one current British learners' dictionaries
 // use (ɪ ʊ ɒ ɔː ɜː eɪ aɪ ɔɪ əʊ aʊ ɪə eə ʊə, stress marks before the syllable): ECDICT's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Espeak.h"
 
 #include "EnglishPhonetic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HeadwordOrder.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The readings of each headword in the order of their use: the usual reading of a character
 // first, proper nouns (surnames, places) and variant notes after the common senses. A character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HtmlPage.h"
 
 #include "CodePageText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's HTML pages, kept as UTF-8 sources and shipped in the code page.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LexiconCheck.h"
 
 #include "common/mdlCommon.h"

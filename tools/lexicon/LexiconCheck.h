@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the lexicon files back the way the program reads them, to count their entries and
 // find entries that the program could not use.

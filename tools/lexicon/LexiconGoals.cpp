@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LexiconGoals.h"
 
 #include "EnglishLexicon.h"

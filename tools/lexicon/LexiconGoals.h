@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The goals the lexicon files are held to, measured on the files against the sources they were
 // built from: readings of common characters, tone marks of proper nouns, exact transcription,

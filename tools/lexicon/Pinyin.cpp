@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Pinyin.h"
 
 #include "ReplaceMatches.h"

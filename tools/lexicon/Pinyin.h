@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pinyin written with tone numbers ("lu:4 xing2", "nv3", "r5") turned into tone marks.
 #include <QString>

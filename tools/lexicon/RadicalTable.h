@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The radical of a character and the radical's own stroke count, from the npm package
 // "cnchar-radical" (simplified radical forms), with the Unicode radical list as fallback.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which readings of a character are in use, and how much: the counts of kHanyuPinlu (a
 // frequency dictionary of modern Mandarin), kMandarin's customary reading and the readings of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Filling the fields of the dictionary's fixed-size records and the values of its INI file.
 #include "dictionary/LexiconLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rewriting the parts of a text that a pattern matches.
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScriptGoals.h"
 
 #include "CodePageText.h"

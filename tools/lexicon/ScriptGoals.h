@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The goals of answering in both scripts, measured on the lexicon files against CC-CEDICT: a
 // traditional key holds only its own senses, the commoner of merged traditional characters

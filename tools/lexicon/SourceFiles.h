@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the source files of the tool (it writes its files with platform::writeWholeFile).
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fields of the Unihan database ("U+7231<tab>kTotalStrokes<tab>10" lines).
 #include <QHash>

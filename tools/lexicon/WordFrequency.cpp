@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WordFrequency.h"
 
 #include "Cedict.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Frequency.lxd": how often words are used, for ranking the dictionary's suggestions. Chinese
 // words are weighed by rime-essay's word list (Debian package "rime-essay", counts from a large

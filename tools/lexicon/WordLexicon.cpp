@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WordLexicon.h"
 
 #include "RecordText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Wubi 86 codes from the Rime table "wubi86.dict.yaml".
 #include <QHash>

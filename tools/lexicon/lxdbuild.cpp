@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lxdbuild: writes the dictionary's lexicon files from open sources, and its HTML pages in the
 // code page.
 //   lxdbuild data --unihan F... --cjk-radicals F --cnchar F --wubi F --cedict F --ecdict F --espeak PROGRAM

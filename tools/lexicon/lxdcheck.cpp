@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lxdcheck DATA_DIR --unihan F... --cedict F --ecdict F: counts the entries of the five lexicon
 // files, checks that the program can read every entry, shows familiar entries found by the
 // program's own look-ups and measures the goals of the files against their sources. Exits with 1

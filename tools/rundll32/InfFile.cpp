@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InfFile.h"
 
 #include "platform/CodePage.h"

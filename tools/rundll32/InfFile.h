@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An INF file as its sections and lines: "[name]" opens a section (sections of the same name are
 // joined), "key = value, value" or a bare "value, value" makes a line. Names of sections and keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InfInstall.h"
 
 #include "InfFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Installs one section of an INF file: the CopyFiles directive with its file lists and "@file"
 // entries, DestinationDirs, and SourceDisksFiles with the source folder beside the INF file.

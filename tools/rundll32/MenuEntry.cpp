@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MenuEntry.h"
 
 #include <QDir>

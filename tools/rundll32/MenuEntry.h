@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Menu entries (freedesktop ".desktop" files) that the installer copies. A component keeps its
 // entry beside its INF file and names the program relative to that folder ("../../Oskent"), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The suite's INF installer, installed as "RunDll32.exe" in the system folder. It understands one
 // command line, the one the launcher uses:
 //   RunDll32.exe SetupAPI,InstallHinfSection <section> <mode> <INF path>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared by the gallery and demo tools: writing a rendered sheet to a PNG file, and opening the
 // stored form of a demo window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stored-form window with the dictionary's tab strip and controls on several of its pages.
 // Every event of the strip is printed on standard output and shown in the status line.
 //   tab_demo [form.json]

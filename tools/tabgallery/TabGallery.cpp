@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the tab strip into one PNG: the dictionary's strip, both styles with six tabs (one
 // disabled), pictures in every alignment, control boxes, a focused strip and a disabled one.
 //   tab_gallery <output.png>

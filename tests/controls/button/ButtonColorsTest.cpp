@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/button/ButtonColors.h"
 
 #include "platform/drawing/GdiTypes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shown window holding one button with the dictionary's stored settings (style 8, scheme 2,
 // white face, black text, 105 × 25 pixels), and helpers that move the pointer and read pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonFixture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/button/ButtonShape.h"
 
 #include <gtest/gtest.h>

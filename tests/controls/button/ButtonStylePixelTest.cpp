@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every drawn style in its four looks, pinned at chosen points: corners, the frame, the bevel
 // lines just inside it and the middle of the face. The face is a mid blue so that each shade the
 // styles derive from it is a different colour.

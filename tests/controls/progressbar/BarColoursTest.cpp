@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar's colours: the theme palettes, the custom theme, greying, brightening and ramps.
 #include "controls/progressbar/BarColours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shown window holding one progress bar, with the launcher's stored settings or as a new
 // instance, and helpers that read its surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar's painting at pixel level: shape, bands, fill length, outline, themes, orientations,
 // text styles, alignments and effects, greying, and the two public gradient methods.
 #include "ProgressBarFixture.h"

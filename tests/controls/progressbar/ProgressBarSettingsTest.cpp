@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar's settings: the setters' rules and invariants, notifications, new and stored instances.
 #include "ProgressBarFixture.h"
 

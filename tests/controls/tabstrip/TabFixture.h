@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shown window holding the dictionary's strip (585 × 313 pixels, six tabs, white page, the
 // dictionary's fonts), labels placed on its pages the way the dictionary's form stores them,

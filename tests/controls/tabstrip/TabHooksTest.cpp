@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages of the strip's window and its form: enter, leave and hover, control boxes, the
 // form's activation, moving and sizing, and the form's unload question.
 #include "TabFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tab rectangles in both styles and the hit tests of clicks and pointer movements.
 #include "TabFixture.h"
 

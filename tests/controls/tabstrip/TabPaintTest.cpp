@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixels of the drawn strip where they are fixed, and the redraw's own rules.
 #include "TabFixture.h"
 

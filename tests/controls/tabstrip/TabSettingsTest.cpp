@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // New instances, stored settings, captions with access keys and the indexed properties.
 #include "TabFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Switching tabs: events, page shifts of the placed controls, keys, access keys, the wheel,
 // and editing the tab set.
 #include "TabFixture.h"

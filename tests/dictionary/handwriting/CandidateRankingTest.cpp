@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ranking of the recogniser's matches by what the character file and the code page say.
 #include "dictionary/handwriting/CandidateRanking.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The radical index of a character file: what it reads of each line, how it groups radicals and
 // characters, and that every character the look-up can find is in it, on a small file with the
 // awkward lines and on the shipped character file when it has been built.

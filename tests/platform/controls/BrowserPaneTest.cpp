@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/HtmlPage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/controls/ListView.h"
 
 #include "WheelSink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls parked wholly outside their window's client area take no focus: Tab passes them by,
 // they get their focus back in view, and a focus left on one moved out goes on to a control in view.
 #include "platform/controls/OutOfView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window that counts the wheel turns that reach it, and a turn sent to a point of a widget.
 #include <QApplication>

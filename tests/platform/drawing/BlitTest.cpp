@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copies, stretches, alpha blending and transparent copies between contexts.
 #include "Canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A memory drawing context over a fresh bitmap, for pixel-level tests; `scale` device pixels per
 // logical pixel (sizes and coordinates stay logical).

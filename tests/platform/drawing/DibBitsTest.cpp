@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel blocks in and out: 24- and 32-bit rows, palettes, orientation and bad descriptions.
 #include "Canvas.h"
 

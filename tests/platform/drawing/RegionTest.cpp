@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Regions cover the pixels their shapes fill, and combine by OR and DIFF.
 #include "Canvas.h"
 

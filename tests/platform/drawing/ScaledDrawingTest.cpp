@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing on a bitmap with two device pixels per logical pixel: pixel-exact drawing gives the
 // one-scale pixels doubled, shapes and text are drawn at the finer grid, and copies between
 // scales stretch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel semantics of lines, fills, frames, shapes, gradients and the focus rectangle.
 #include "Canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text measuring, drawing, access-key prefixes and the font names the forms use.
 #include "Canvas.h"
 #include "platform/drawing/FontResolver.h"

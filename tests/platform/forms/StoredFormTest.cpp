@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProbeControl.h"
 
 #include "platform/controls/Label.h"

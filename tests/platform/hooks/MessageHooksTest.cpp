@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message interception on Qt windows: timing against the window's own processing, the one-shot
 // pointer leave, the end of a move, release during a handler, and the unload question.
 #include "platform/hooks/MessageHooks.h"

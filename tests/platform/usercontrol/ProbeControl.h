@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A user control that records the notifications it gets, by name.
 #include "platform/usercontrol/UserControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/usercontrol/PropertyBag.h"
 
 #include <gtest/gtest.h>
