@@ -4,6 +4,7 @@
 // a list closes when its page searches, and a screen reader hears of the list and its rows.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
+#include "WindowControls.h"
 
 #include "controls/button/ctlAButton.h"
 #include "controls/tabstrip/ctlAeroTab.h"
@@ -60,11 +61,7 @@ class SuggestionKeys : public ::testing::Test {
   void write(const char* relative, const QByteArray& bytes) { folder.dir().write(QString::fromLatin1(relative), bytes); }
 
   template <typename T>
-  T& control(const char* name) const {
-    T* found = window->controls().find<T>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
+  T& control(const char* name) const { return suite::test::windowControl<T>(*window, name); }
   // Brings the box's page into view and puts the focus into the box as a keyboard user does,
   // the window active.
   QWidget* focus(const char* box) {

@@ -4,6 +4,7 @@
 // the keyboard alone.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
+#include "WindowControls.h"
 
 #include "controls/button/ctlAButton.h"
 #include "dictionary/frmMain.h"
@@ -326,11 +327,7 @@ class SuggestionWindow : public SuggestionFiles {
   void TearDown() override { window.reset(); }
 
   template <typename T>
-  T& control(const char* name) const {
-    T* found = window->controls().find<T>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
+  T& control(const char* name) const { return suite::test::windowControl<T>(*window, name); }
   // Puts the focus into a box as a keyboard user does, the window active.
   QWidget* focus(const char* box) {
     QWidget* edit = control<platform::TextBox>(box).widget();
