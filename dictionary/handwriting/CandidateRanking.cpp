@@ -2,19 +2,22 @@
 #include "dictionary/handwriting/CandidateRanking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Tavrel::handwriting {
 namespace {
 
 // Weights on the recogniser's scale (its scores mostly lie between -1 and 1), tuned on writing
-// generated from stroke data (bench_handwriting): each stroke drawn beyond the character's own
-// count costs 0.3. A character with more strokes than drawn so far may still be being written, so
-// each missing stroke costs only 0.1. Each step of GB 2312 level is worth 0.15, so a common
-// character passes a rare one whose score is up to 0.3 better.
-constexpr float kPerStrokeTooMany = 0.3f;
-constexpr float kPerStrokeMissing = 0.1f;
-constexpr float kPerLevel = 0.15f;
+// generated from stroke data (bench_handwriting, seeds 27 and 5): each stroke drawn beyond the
+// character's own count costs 0.6. A character with more strokes than drawn so far may still be
+// being written, so each missing stroke costs only 0.25. How often a character is written weighs
+// 0.3 per tenfold (是 passes 陡, written a thousand times less, at a score up to 0.9 worse), and
+// each step of GB 2312 level adds 0.1 for the characters the weights leave out.
+constexpr float kPerStrokeTooMany = 0.6f;
+constexpr float kPerStrokeMissing = 0.25f;
+constexpr float kPerUseDecade = 0.3f;
+constexpr float kPerLevel = 0.1f;
 
 float strokePenalty(int drawn, int strokes) {
   if (strokes < 0) return 0;
@@ -36,7 +39,8 @@ QStringList rankCandidates(const std::vector<Candidate>& recognized, int drawnSt
     if (c.character.size() != 1) continue;
     const auto facts = factsOf(c.character[0]);
     if (!facts) continue;
-    const float rank = c.score - strokePenalty(drawnStrokes, facts->strokes) + kPerLevel * float(int(facts->level));
+    const float rank = c.score - strokePenalty(drawnStrokes, facts->strokes) + kPerLevel * float(int(facts->level)) +
+                       kPerUseDecade * float(std::log10(1.0 + double(facts->uses)));
     ranked.push_back({c.character, rank});
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.rank > b.rank; });

@@ -2,12 +2,13 @@
 #pragma once
 // Puts the recogniser's matches in the order a learner needs: what the suite knows of each
 // character weighs in beside the recogniser's score. A character whose drawn stroke count is far
-// from its own loses ground, a character of the first level of GB 2312 (the ones in most frequent
-// use) wins over a rarer one at a close score, and a character the character file does not hold
-// (so the look-up cannot find it) is left out.
+// from its own loses ground, a character written often (or, where no weight is known, of the first
+// level of GB 2312) wins over a rarer one at a close score, and a character the character file
+// does not hold (so the look-up cannot find it) is left out.
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ enum class Level { Rare = 0, Secondary = 1, Common = 2 };
 struct CharacterFacts {
   int strokes = -1;  // total strokes; -1 when not known
   Level level = Level::Rare;
+  std::int64_t uses = 0;  // how often the character is written in a large body of text; 0 when not known
 };
 
 // What the suite knows of a character; nothing when the character file does not hold it.

@@ -4,6 +4,7 @@
 #include "controls/button/ButtonKind.h"
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
+#include "dictionary/Lexicon.h"
 #include "dictionary/radicals/CharacterTable.h"
 #include "dictionary/suggest/Commonness.h"
 #include "platform/controls/CharacterGrid.h"
@@ -34,6 +35,12 @@ platform::FormDescription handwritingForm() {
       .value_or(platform::FormDescription{});
 }
 
+// A file of the same folder as the character file.
+QString besideCharacterFile(const QString& characterFile, const QString& name) {
+  const qsizetype slash = std::max(characterFile.lastIndexOf(u'/'), characterFile.lastIndexOf(u'\\'));
+  return characterFile.left(slash + 1) + name;
+}
+
 }  // namespace
 
 frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen)
@@ -51,6 +58,7 @@ void frmHandwriting::build() {
   for (const radicals::CharacterRow& row : radicals::readCharacterTable(characterFile_))
     strokes_.insert(row.character[0], row.totalStrokes);
   levels_ = std::make_unique<suggest::CharacterLevels>();
+  uses_ = std::make_unique<lexicon::WordFrequency>(besideCharacterFile(characterFile_, QStringLiteral("Frequency.lxd")));
   recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
 
   button::registerButtonKind();  // the form's buttons, should no other window have made one yet
@@ -101,6 +109,7 @@ std::optional<handwriting::CharacterFacts> frmHandwriting::factsOf(QChar charact
   if (found != strokes_.constEnd()) facts.strokes = *found;
   // GB 2312's levels, as the suggestion lists rank characters.
   facts.level = handwriting::Level(int(levels_->of(character)));
+  facts.uses = uses_->weightOf(QString(character));
   return facts;
 }
 

@@ -20,12 +20,16 @@ namespace Tavrel {
 namespace suggest {
 class CharacterLevels;
 }
+namespace lexicon {
+class WordFrequency;
+}
 
 class frmHandwriting {
  public:
   using Chosen = std::function<void(const QString& character)>;
 
-  // `characterFile` gives the characters that can be looked up and their stroke counts.
+  // `characterFile` gives the characters that can be looked up and their stroke counts; the word
+  // weights beside it (Frequency.lxd) how often each is written.
   frmHandwriting(QString characterFile, Chosen chosen);
   ~frmHandwriting();
   frmHandwriting(const frmHandwriting&) = delete;
@@ -49,6 +53,7 @@ class frmHandwriting {
 
   QString characterFile_;
   std::unique_ptr<suggest::CharacterLevels> levels_;
+  std::unique_ptr<lexicon::WordFrequency> uses_;  // how often each character is written
   Chosen chosen_;
   QHash<QChar, int> strokes_;  // total strokes of every character of the character file
   std::unique_ptr<platform::StrokeRecognizer> recognizer_;

@@ -13,13 +13,14 @@ using namespace Tavrel::handwriting;
 struct Known {
   int strokes;
   Level level;
+  std::int64_t uses = 0;
 };
 
 FactsOf factsFrom(const QHash<QChar, Known>& known) {
   return [known](QChar c) -> std::optional<CharacterFacts> {
     const auto found = known.constFind(c);
     if (found == known.constEnd()) return std::nullopt;
-    return CharacterFacts{found->strokes, found->level};
+    return CharacterFacts{found->strokes, found->level, found->uses};
   };
 }
 
@@ -37,6 +38,13 @@ TEST(CandidateRanking, ACommonCharacterWinsAtACloseScoreOnly) {
   const QHash<QChar, Known> known = {{u'吕', {6, Level::Rare}}, {u'中', {6, Level::Common}}};
   EXPECT_EQ(rank({{"吕", 0.52f}, {"中", 0.50f}}, 6, known), (QStringList{"中", "吕"}));
   EXPECT_EQ(rank({{"吕", 0.90f}, {"中", 0.50f}}, 6, known), (QStringList{"吕", "中"}));
+}
+
+TEST(CandidateRanking, ACharacterWrittenFarMoreOftenWinsAtAScoreNotFarBehind) {
+  // Weights as the frequency file gives them: 是 is written about a thousand times as often as 陡.
+  const QHash<QChar, Known> known = {{u'陡', {9, Level::Secondary, 1009}}, {u'是', {9, Level::Common, 1180859}}};
+  EXPECT_EQ(rank({{"陡", 0.30f}, {"是", -0.20f}}, 9, known), (QStringList{"是", "陡"}));
+  EXPECT_EQ(rank({{"陡", 0.90f}, {"是", -0.40f}}, 9, known), (QStringList{"陡", "是"}));
 }
 
 TEST(CandidateRanking, AStrokeCountFarFromTheDrawnOneLosesGround) {
