@@ -451,6 +451,36 @@ class DictionaryAccessibility(unittest.TestCase):
             events.close()
             box.set_text_contents("")
 
+    def open_tool_window(self, button, title):
+        self.select_tab("汉语字典")
+        press(self.control("push button", button))
+        frame = wait_for(lambda: next((w for w in children(self.app)
+                                       if role(w) == "frame" and w.get_name() == title), None))
+        self.assertIsNotNone(frame, f"no window {title!r}")
+        return frame
+
+    def close_tool_window(self, frame):
+        subprocess.run(["xdotool", "key", "Escape"], check=False)
+        self.assertTrue(wait_for(lambda: not in_view(frame)), "Escape leaves the window open")
+
+    def test_tool_windows_name_their_controls(self):
+        pad = self.open_tool_window("手写输入(H)", "手写输入")
+        try:
+            names = {(role(n), n.get_name()) for n in walk(pad)}
+            for expected in [("push button", "撤销一笔(U)"), ("push button", "清除(C)")]:
+                self.assertIn(expected, names)
+            self.assertTrue(any(name == "手写板" for _, name in names), "the pad has no name")
+        finally:
+            self.close_tool_window(pad)
+        index = self.open_tool_window("部首检字(B)", "部首检字")
+        try:
+            # The radicals of the character file (中 under 丨, 国 under 囗) are buttons a screen
+            # reader reads by their radical.
+            radicals = {n.get_name().split()[-1] for n in find_all(index, "push button") if n.get_name()}
+            self.assertLessEqual({"丨", "囗"}, radicals)
+        finally:
+            self.close_tool_window(index)
+
     def test_press_that_opens_a_message_box_answers_at_once(self):
         self.select_tab("汉语字典")
         self.control("text", "需要查什么字").set_text_contents("")
