@@ -9,6 +9,7 @@
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/CharacterLookup.h"
 #include "dictionary/CharacterTools.h"
+#include "dictionary/cards/CharacterCards.h"
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
@@ -124,8 +125,11 @@ frmMain::frmMain() {
   // Enter for its chosen row before the box's Enter presses the search button.
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
   setUpSuggestionTyping(*suggestions_, *stored_);
+  characterCards_ = std::make_unique<CharacterCards>();
   characterTools_ = std::make_unique<CharacterTools>(*stored_);
 }
+
+void frmMain::openCharacterCard(const QString& character) { characterCards_->openCharacterCard(character); }
 
 frmMain::~frmMain() = default;
 

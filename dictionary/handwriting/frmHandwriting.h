@@ -4,8 +4,8 @@
 // the ten best candidates, numbered 1 to 0. Choosing one (a click or its number key) hands it to
 // the window's owner and clears the pad for the next character. The recogniser's model is read
 // when the window first opens; without it the window names the package to install.
+#include "dictionary/ToolWindow.h"
 #include "dictionary/handwriting/CandidateRanking.h"
-#include "platform/forms/StoredForm.h"
 #include "platform/handwriting/StrokeRecognizer.h"
 
 #include <QHash>
@@ -21,21 +21,15 @@ namespace suggest {
 class CharacterLevels;
 }
 
-class frmHandwriting {
+class frmHandwriting : public ToolWindow {
  public:
   using Chosen = std::function<void(const QString& character)>;
 
   // `characterFile` gives the characters that can be looked up and their stroke counts.
   frmHandwriting(QString characterFile, Chosen chosen);
-  ~frmHandwriting();
-  frmHandwriting(const frmHandwriting&) = delete;
-  frmHandwriting& operator=(const frmHandwriting&) = delete;
 
-  // Builds the window and reads the model the first time, then shows it in front.
-  void Show();
+  ~frmHandwriting() override;
 
-  // The window's controls by name; nullptr before the first Show.
-  platform::StoredForm* controls() const { return stored_.get(); }
   // The candidates for the strokes on the pad now, best first.
   QStringList candidates(int count) const;
 
@@ -43,7 +37,9 @@ class frmHandwriting {
   static constexpr int kShown = 10;
 
  private:
-  void build();
+  void prepare() override;
+  void setUp(platform::StoredForm& form) override;
+  void focusFirst(platform::StoredForm& form) override;
   void strokesChanged();
   std::optional<handwriting::CharacterFacts> factsOf(QChar character) const;
 
@@ -52,7 +48,6 @@ class frmHandwriting {
   Chosen chosen_;
   QHash<QChar, int> strokes_;  // total strokes of every character of the character file
   std::unique_ptr<platform::StrokeRecognizer> recognizer_;
-  std::unique_ptr<platform::StoredForm> stored_;
 };
 
 // Where Debian's package puts the simplified-Chinese model.
