@@ -9,6 +9,7 @@
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/CharacterLookup.h"
 #include "dictionary/CharacterTools.h"
+#include "dictionary/cards/CardEntryPoints.h"
 #include "dictionary/cards/CharacterCards.h"
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
@@ -126,7 +127,8 @@ frmMain::frmMain() {
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
   setUpSuggestionTyping(*suggestions_, *stored_);
   characterCards_ = std::make_unique<CharacterCards>();
-  characterTools_ = std::make_unique<CharacterTools>(*stored_);
+  characterTools_ = std::make_unique<CharacterTools>(*stored_, *characterCards_);
+  wireCharacterCards(*stored_, *characterCards_);
 }
 
 void frmMain::openCharacterCard(const QString& character) { characterCards_->openCharacterCard(character); }

@@ -22,6 +22,7 @@ constexpr char16_t kNoModel[] =
 constexpr char16_t kNoLibrary[] = u"本程序编译时没有手写识别库。请安装 Debian 软件包 libzinnia-dev 后重新编译。";
 constexpr char16_t kUndoCaption[] = u"撤销一笔(&U)";
 constexpr char16_t kClearCaption[] = u"清除(&C)";
+constexpr char16_t kCardEntry[] = u"字卡(&K)";
 
 // The recogniser is asked for more matches than are shown, so that the ranking has room to work.
 constexpr int kAsked = 40;
@@ -30,10 +31,11 @@ constexpr int kCandidateCell = 48;
 
 }  // namespace
 
-frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen)
+frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen, Chosen openCard)
     : ToolWindow(":/Tavrel/handwriting/frmHandwriting.json", kCaption),
       characterFile_(std::move(characterFile)),
-      chosen_(std::move(chosen)) {}
+      chosen_(std::move(chosen)),
+      openCard_(std::move(openCard)) {}
 
 frmHandwriting::~frmHandwriting() = default;
 
@@ -75,6 +77,7 @@ void frmHandwriting::setUp(platform::StoredForm& form) {
   }
 
   pad->setChangedHandler([this] { strokesChanged(); });
+  grid->setCellMenu({{programText(kCardEntry), openCard_}});
   grid->setChosenHandler([this, pad](const QString& character) {
     pad->clear();
     if (chosen_) chosen_(character);

@@ -25,8 +25,9 @@ class frmHandwriting : public ToolWindow {
  public:
   using Chosen = std::function<void(const QString& character)>;
 
-  // `characterFile` gives the characters that can be looked up and their stroke counts.
-  frmHandwriting(QString characterFile, Chosen chosen);
+  // `characterFile` gives the characters that can be looked up and their stroke counts;
+  // `openCard` opens a candidate's card, from its context menu.
+  frmHandwriting(QString characterFile, Chosen chosen, Chosen openCard);
 
   ~frmHandwriting() override;
 
@@ -46,6 +47,7 @@ class frmHandwriting : public ToolWindow {
   QString characterFile_;
   std::unique_ptr<suggest::CharacterLevels> levels_;
   Chosen chosen_;
+  Chosen openCard_;
   QHash<QChar, int> strokes_;  // total strokes of every character of the character file
   std::unique_ptr<platform::StrokeRecognizer> recognizer_;
 };

@@ -18,7 +18,8 @@ class frmRadicals : public ToolWindow {
  public:
   using Chosen = std::function<void(const QString& character)>;
 
-  frmRadicals(QString characterFile, Chosen chosen);
+  // `openCard` opens a character's card, from its context menu.
+  frmRadicals(QString characterFile, Chosen chosen, Chosen openCard);
   ~frmRadicals() override;
 
   const radicals::RadicalIndex& index() const { return index_; }
@@ -32,6 +33,7 @@ class frmRadicals : public ToolWindow {
 
   QString characterFile_;
   Chosen chosen_;
+  Chosen openCard_;
   radicals::RadicalIndex index_;
 };
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The character card on the offscreen platform, from a fixture of the card data: its texts and
-// names, the stroke order stepped by its keys, the
+// The character card on the offscreen platform, from a fixture of the card data: opened from a
+// row of the character list, its texts and names, the stroke order stepped by its keys, the
 // learner's own strokes judged, a character without an animation, and Escape.
 #include "CardFixture.h"
 #include "DataFilesFixture.h"
 
 #include "controls/button/ctlAButton.h"
+#include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/cards/CharacterCards.h"
 #include "dictionary/cards/StrokeMatch.h"
 #include "dictionary/cards/frmCharacterCard.h"
@@ -13,11 +14,14 @@
 #include "platform/App.h"
 #include "platform/CodePage.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
 #include "platform/controls/StrokeOrderView.h"
+#include "platform/controls/TextBox.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -150,6 +154,31 @@ TEST_F(CharacterCard, WithoutAnAnimationGivesBothOrdersAsText) {
   EXPECT_EQ(&open(u"為"), &card);
   EXPECT_TRUE(caption(card, "lblFacts").endsWith(QStringLiteral("※ 各来源的笔画数不一：笔顺动画 8 笔，笔顺表 9 笔，字典 9 笔。")));
   EXPECT_TRUE(control<ctlAButton>(card, "cmdPlay")->Enabled());
+}
+
+// Double-click and Enter on a row of the character list open its card.
+TEST_F(CharacterCard, OpensFromARowOfTheCharacterList) {
+  window->controls().find<ctlAeroTab>(QStringLiteral("tabFrame"))->setActiveTab(1);
+  auto* box = window->controls().find<platform::TextBox>(QStringLiteral("txtSearchText"));
+  box->setText(QStringLiteral("永"));
+  QTest::keyClick(box->widget(), Qt::Key_Return);
+  auto* list = static_cast<QTreeWidget*>(window->controls().find<platform::ListView>(QStringLiteral("lvwSearchResult"))->widget());
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  list->setFocus();
+  list->setCurrentItem(list->topLevelItem(0));
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_NE(window->characterCards().card(), nullptr);
+  EXPECT_EQ(window->characterCards().card()->character(), QStringLiteral("永"));
+  window->characterCards().card()->controls()->form().hide();
+  box->setText(QStringLiteral("為"));
+  QTest::keyClick(box->widget(), Qt::Key_Return);
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  const QRect row = list->visualItemRect(list->topLevelItem(1));
+  // A double-click as a hand makes it: a click, then the second press that doubles it.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(window->characterCards().card()->character(), QStringLiteral("為"));
+  EXPECT_TRUE(window->characterCards().card()->controls()->form().isVisible());
 }
 
 }  // namespace
