@@ -4,17 +4,13 @@
 // drawing more ink in the stroke order than the one before, the fifth as much as the whole
 // character. Escape closes the card. Skipped where Xvfb or xdotool is missing.
 #include "CardFixture.h"
-#include "DataFilesFixture.h"
+#include "DictionaryOnScreen.h"
 #include "DictionaryWindowPoints.h"
 #include "support/ScreenWindow.h"
 
 #include "platform/CodePage.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -38,17 +34,9 @@ TEST(CardOnScreen, OpensTheCardOfYongAndStepsThroughItsFiveStrokes) {
   if (!screen.available()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
   DataFilesFolder folder;
   TempDir runtime;
-  ASSERT_TRUE(QFile::copy(TAVREL_EXE, folder.file("Tavrel")));
-  QFile::copy(QFileInfo(TAVREL_EXE).dir().filePath("fonts.conf"), folder.file("fonts.conf"));
   folder.dir().write("Data\\Base1.lxd", platform::toAnsi(u"永=5|1|丶|ynii|yǒng\r\n"));
   folder.dir().write("Data\\Cards.lxd", cardFixture());
-  ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_RUNTIME_DIR", runtime.path());
-  env.insert("DISPLAY", screen.display());
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  Program program(folder.file("Tavrel"), env);
+  const auto program = startDictionary(TAVREL_EXE, folder, runtime, screen);
   ScreenWindow window(screen, QStringLiteral("Tavrel"));
   ASSERT_TRUE(window.appear()) << "the window never appeared";
 
@@ -76,7 +64,7 @@ TEST(CardOnScreen, OpensTheCardOfYongAndStepsThroughItsFiveStrokes) {
   EXPECT_TRUE(waitFor([&] { return !card.visible(); }));
   window.askToClose(QStringLiteral("退出"));
   window.answerBox(QStringLiteral("退出"), "alt+y");
-  ASSERT_TRUE(program.process().waitForFinished(kPatienceMs));
+  ASSERT_TRUE(program->process().waitForFinished(kPatienceMs));
 }
 
 }  // namespace
