@@ -6,6 +6,7 @@
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/Lexicon.h"
 #include "dictionary/SearchPages.h"
+#include "dictionary/cards/CharacterCards.h"
 #include "dictionary/handwriting/frmHandwriting.h"
 #include "dictionary/radicals/frmRadicals.h"
 #include "platform/controls/ContextMenuEntries.h"
@@ -22,7 +23,8 @@ QString characterFile() { return lexicon::dataFile(QStringLiteral("Data\\Base1.l
 
 }  // namespace
 
-CharacterTools::CharacterTools(const platform::StoredForm& mainForm) : main_(mainForm) {
+CharacterTools::CharacterTools(const platform::StoredForm& mainForm, CharacterCards& cards)
+    : main_(mainForm), cards_(cards) {
   const auto wire = [this](const char* name, const char16_t* caption, void (CharacterTools::*show)()) {
     if (auto* button = findControl<ctlAButton>(main_, name)) {
       button->setCaption(programText(caption));
@@ -40,12 +42,15 @@ CharacterTools::~CharacterTools() = default;
 
 void CharacterTools::showHandwriting() {
   if (!handwriting_)
-    handwriting_ = std::make_unique<frmHandwriting>(characterFile(), [this](const QString& c) { lookUp(c); });
+    handwriting_ = std::make_unique<frmHandwriting>(
+        characterFile(), [this](const QString& c) { lookUp(c); }, [this](const QString& c) { cards_.openCharacterCard(c); });
   handwriting_->Show();
 }
 
 void CharacterTools::showRadicals() {
-  if (!radicals_) radicals_ = std::make_unique<frmRadicals>(characterFile(), [this](const QString& c) { lookUp(c); });
+  if (!radicals_)
+    radicals_ = std::make_unique<frmRadicals>(
+        characterFile(), [this](const QString& c) { lookUp(c); }, [this](const QString& c) { cards_.openCharacterCard(c); });
   radicals_->Show();
 }
 

@@ -10,12 +10,14 @@
 
 namespace Tavrel {
 
+class CharacterCards;
 class frmHandwriting;
 class frmRadicals;
 
 class CharacterTools {
  public:
-  explicit CharacterTools(const platform::StoredForm& mainForm);
+  // A character's card opens from either window through `cards`.
+  CharacterTools(const platform::StoredForm& mainForm, CharacterCards& cards);
   ~CharacterTools();
   CharacterTools(const CharacterTools&) = delete;
   CharacterTools& operator=(const CharacterTools&) = delete;
@@ -31,6 +33,7 @@ class CharacterTools {
 
  private:
   const platform::StoredForm& main_;
+  CharacterCards& cards_;
   std::unique_ptr<frmHandwriting> handwriting_;
   std::unique_ptr<frmRadicals> radicals_;
 };

@@ -9,6 +9,8 @@
 #include "controls/tabstrip/ctlAeroTab.h"
 #include "dictionary/CharacterLookup.h"
 #include "dictionary/CharacterTools.h"
+#include "dictionary/cards/CardEntryPoints.h"
+#include "dictionary/cards/CharacterCards.h"
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
@@ -124,8 +126,12 @@ frmMain::frmMain() {
   // Enter for its chosen row before the box's Enter presses the search button.
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
   setUpSuggestionTyping(*suggestions_, *stored_);
-  characterTools_ = std::make_unique<CharacterTools>(*stored_);
+  characterCards_ = std::make_unique<CharacterCards>();
+  characterTools_ = std::make_unique<CharacterTools>(*stored_, *characterCards_);
+  wireCharacterCards(*stored_, *characterCards_);
 }
+
+void frmMain::openCharacterCard(const QString& character) { characterCards_->openCharacterCard(character); }
 
 frmMain::~frmMain() = default;
 

@@ -13,6 +13,7 @@ namespace suggest {
 class PageSuggestions;
 }
 
+class CharacterCards;
 class CharacterTools;
 
 class frmMain {
@@ -32,6 +33,9 @@ class frmMain {
   suggest::PageSuggestions& suggestions() { return *suggestions_; }
   // The handwriting pad and the radical index of the character page.
   CharacterTools& characterTools() { return *characterTools_; }
+  // Opens the card of a character (its window is made at the first card).
+  void openCharacterCard(const QString& character);
+  CharacterCards& characterCards() { return *characterCards_; }
 
   // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
   // keeps the window with everything on it.
@@ -47,6 +51,7 @@ class frmMain {
 
   std::unique_ptr<platform::StoredForm> stored_;
   std::unique_ptr<suggest::PageSuggestions> suggestions_;
+  std::unique_ptr<CharacterCards> characterCards_;
   std::unique_ptr<CharacterTools> characterTools_;
 };
 

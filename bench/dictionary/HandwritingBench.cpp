@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Tavrel::frmHandwriting window(characterFile, nullptr);
+  Tavrel::frmHandwriting window(characterFile, nullptr, nullptr);
   QElapsedTimer opening;
   opening.start();
   window.Show();

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     {
-      Tavrel::frmRadicals window(characterFile, nullptr);
+      Tavrel::frmRadicals window(characterFile, nullptr, nullptr);
       window.Show();
       QApplication::processEvents();  // laid out and painted
       openingMs.push_back(timer.nsecsElapsed() / 1e6);

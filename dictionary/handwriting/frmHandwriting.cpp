@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dictionary/handwriting/frmHandwriting.h"
 
-#include "controls/button/ButtonKind.h"
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
 #include "dictionary/Lexicon.h"
@@ -24,16 +23,12 @@ constexpr char16_t kNoModel[] =
 constexpr char16_t kNoLibrary[] = u"本程序编译时没有手写识别库。请安装 Debian 软件包 libzinnia-dev 后重新编译。";
 constexpr char16_t kUndoCaption[] = u"撤销一笔(&U)";
 constexpr char16_t kClearCaption[] = u"清除(&C)";
+constexpr char16_t kCardEntry[] = u"字卡(&K)";
 
 // The recogniser is asked for more matches than are shown, so that the ranking has room to work.
 constexpr int kAsked = 40;
 constexpr double kCandidatePoints = 20;
 constexpr int kCandidateCell = 48;
-
-platform::FormDescription handwritingForm() {
-  return platform::loadFormDescription(QStringLiteral(":/Tavrel/handwriting/frmHandwriting.json"))
-      .value_or(platform::FormDescription{});
-}
 
 // A file of the same folder as the character file.
 QString besideCharacterFile(const QString& characterFile, const QString& name) {
@@ -43,36 +38,33 @@ QString besideCharacterFile(const QString& characterFile, const QString& name) {
 
 }  // namespace
 
-frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen)
-    : characterFile_(std::move(characterFile)), chosen_(std::move(chosen)) {}
+frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen, Chosen openCard)
+    : ToolWindow(":/Tavrel/handwriting/frmHandwriting.json", kCaption),
+      characterFile_(std::move(characterFile)),
+      chosen_(std::move(chosen)),
+      openCard_(std::move(openCard)) {}
 
 frmHandwriting::~frmHandwriting() = default;
 
-void frmHandwriting::Show() {
-  if (!stored_) build();
-  stored_->form().activate();
-  if (auto* pad = findControl<platform::StrokePad>(*stored_, "padInk")) pad->setFocus();
+void frmHandwriting::focusFirst(platform::StoredForm& form) {
+  if (auto* pad = findControl<platform::StrokePad>(form, "padInk")) pad->setFocus();
 }
 
-void frmHandwriting::build() {
+void frmHandwriting::prepare() {
   for (const radicals::CharacterRow& row : radicals::readCharacterTable(characterFile_))
     strokes_.insert(row.character[0], row.totalStrokes);
   levels_ = std::make_unique<suggest::CharacterLevels>();
   uses_ = std::make_unique<lexicon::WordFrequency>(besideCharacterFile(characterFile_, QStringLiteral("Frequency.lxd")));
   recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
+}
 
-  button::registerButtonKind();  // the form's buttons, should no other window have made one yet
-  stored_ = std::make_unique<platform::StoredForm>(handwritingForm());
-  platform::Form& form = stored_->form();
-  form.setCaption(programText(kCaption));
-  form.setClosesOnEscape();
-
-  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
-  auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdCandidates");
-  auto* lblCandidates = findControl<platform::Label>(*stored_, "lblCandidates");
-  auto* lblStatus = findControl<platform::Label>(*stored_, "lblStatus");
-  auto* cmdUndo = findControl<ctlAButton>(*stored_, "cmdUndoStroke");
-  auto* cmdClear = findControl<ctlAButton>(*stored_, "cmdClearPad");
+void frmHandwriting::setUp(platform::StoredForm& form) {
+  auto* pad = findControl<platform::StrokePad>(form, "padInk");
+  auto* grid = findControl<platform::CharacterGrid>(form, "grdCandidates");
+  auto* lblCandidates = findControl<platform::Label>(form, "lblCandidates");
+  auto* lblStatus = findControl<platform::Label>(form, "lblStatus");
+  auto* cmdUndo = findControl<ctlAButton>(form, "cmdUndoStroke");
+  auto* cmdClear = findControl<ctlAButton>(form, "cmdClearPad");
   if (!pad || !grid || !lblCandidates || !lblStatus || !cmdUndo || !cmdClear) return;
 
   pad->setAccessibleName(programText(kPadName));
@@ -93,6 +85,7 @@ void frmHandwriting::build() {
   }
 
   pad->setChangedHandler([this] { strokesChanged(); });
+  grid->setCellMenu({{programText(kCardEntry), openCard_}});
   grid->setChosenHandler([this, pad](const QString& character) {
     pad->clear();
     if (chosen_) chosen_(character);
@@ -114,8 +107,8 @@ std::optional<handwriting::CharacterFacts> frmHandwriting::factsOf(QChar charact
 }
 
 QStringList frmHandwriting::candidates(int count) const {
-  if (!stored_ || !recognizer_) return {};
-  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
+  if (!controls() || !recognizer_) return {};
+  auto* pad = findControl<platform::StrokePad>(*controls(), "padInk");
   if (!pad || pad->strokes().isEmpty()) return {};
   std::vector<handwriting::Candidate> recognized;
   for (const platform::Recognized& r : recognizer_->recognize(pad->strokes(), pad->area(), kAsked))
@@ -125,9 +118,9 @@ QStringList frmHandwriting::candidates(int count) const {
 }
 
 void frmHandwriting::strokesChanged() {
-  auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdCandidates");
-  auto* pad = findControl<platform::StrokePad>(*stored_, "padInk");
-  auto* lblStatus = findControl<platform::Label>(*stored_, "lblStatus");
+  auto* grid = findControl<platform::CharacterGrid>(*controls(), "grdCandidates");
+  auto* pad = findControl<platform::StrokePad>(*controls(), "padInk");
+  auto* lblStatus = findControl<platform::Label>(*controls(), "lblStatus");
   if (!grid || !pad || !lblStatus) return;
   const QStringList best = candidates(kShown);
   grid->setGroups({{QString(), best}});

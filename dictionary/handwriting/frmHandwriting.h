@@ -4,8 +4,8 @@
 // the ten best candidates, numbered 1 to 0. Choosing one (a click or its number key) hands it to
 // the window's owner and clears the pad for the next character. The recogniser's model is read
 // when the window first opens; without it the window names the package to install.
+#include "dictionary/ToolWindow.h"
 #include "dictionary/handwriting/CandidateRanking.h"
-#include "platform/forms/StoredForm.h"
 #include "platform/handwriting/StrokeRecognizer.h"
 
 #include <QHash>
@@ -24,22 +24,17 @@ namespace lexicon {
 class WordFrequency;
 }
 
-class frmHandwriting {
+class frmHandwriting : public ToolWindow {
  public:
   using Chosen = std::function<void(const QString& character)>;
 
-  // `characterFile` gives the characters that can be looked up and their stroke counts; the word
-  // weights beside it (Frequency.lxd) how often each is written.
-  frmHandwriting(QString characterFile, Chosen chosen);
-  ~frmHandwriting();
-  frmHandwriting(const frmHandwriting&) = delete;
-  frmHandwriting& operator=(const frmHandwriting&) = delete;
+  // `characterFile` gives the characters that can be looked up and their stroke counts, and the
+  // word weights beside it (Frequency.lxd) how often each is written; `openCard` opens a
+  // candidate's card, from its context menu.
+  frmHandwriting(QString characterFile, Chosen chosen, Chosen openCard);
 
-  // Builds the window and reads the model the first time, then shows it in front.
-  void Show();
+  ~frmHandwriting() override;
 
-  // The window's controls by name; nullptr before the first Show.
-  platform::StoredForm* controls() const { return stored_.get(); }
   // The candidates for the strokes on the pad now, best first.
   QStringList candidates(int count) const;
 
@@ -47,7 +42,9 @@ class frmHandwriting {
   static constexpr int kShown = 10;
 
  private:
-  void build();
+  void prepare() override;
+  void setUp(platform::StoredForm& form) override;
+  void focusFirst(platform::StoredForm& form) override;
   void strokesChanged();
   std::optional<handwriting::CharacterFacts> factsOf(QChar character) const;
 
@@ -55,9 +52,9 @@ class frmHandwriting {
   std::unique_ptr<suggest::CharacterLevels> levels_;
   std::unique_ptr<lexicon::WordFrequency> uses_;  // how often each character is written
   Chosen chosen_;
+  Chosen openCard_;
   QHash<QChar, int> strokes_;  // total strokes of every character of the character file
   std::unique_ptr<platform::StrokeRecognizer> recognizer_;
-  std::unique_ptr<platform::StoredForm> stored_;
 };
 
 // Where Debian's package puts the simplified-Chinese model.

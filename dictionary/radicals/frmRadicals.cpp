@@ -17,16 +17,13 @@ constexpr char16_t kEmptyIndex[] = u"字典文件中没有可检索的字。";
 constexpr char16_t kStrokesHeading[] = u"%1画";
 constexpr char16_t kOtherHeading[] = u"其他";
 constexpr char16_t kUnknownHeading[] = u"笔画不明";
+constexpr char16_t kCardEntry[] = u"字卡(&K)";
 
 // Radicals and characters are shown a little larger than the window's text.
 constexpr double kRadicalPoints = 14;
 constexpr int kRadicalCell = 34;
 constexpr double kCharacterPoints = 16;
 constexpr int kCharacterCell = 38;
-
-platform::FormDescription radicalsForm() {
-  return platform::loadFormDescription(QStringLiteral(":/Tavrel/radicals/frmRadicals.json")).value_or(platform::FormDescription{});
-}
 
 QString headingOf(const radicals::StrokeGroup& group) {
   if (group.strokes != radicals::kUnknownStrokes) return programText(kStrokesHeading).arg(group.strokes);
@@ -41,28 +38,25 @@ QList<platform::CharacterGrid::Group> gridGroups(const std::vector<radicals::Str
 
 }  // namespace
 
-frmRadicals::frmRadicals(QString characterFile, Chosen chosen)
-    : characterFile_(std::move(characterFile)), chosen_(std::move(chosen)) {}
+frmRadicals::frmRadicals(QString characterFile, Chosen chosen, Chosen openCard)
+    : ToolWindow(":/Tavrel/radicals/frmRadicals.json", kCaption),
+      characterFile_(std::move(characterFile)),
+      chosen_(std::move(chosen)),
+      openCard_(std::move(openCard)) {}
 
 frmRadicals::~frmRadicals() = default;
 
-void frmRadicals::Show() {
-  if (!stored_) build();
-  stored_->form().activate();
-  if (auto* grid = findControl<platform::CharacterGrid>(*stored_, "grdRadicals")) grid->takeFocus();
+void frmRadicals::focusFirst(platform::StoredForm& form) {
+  if (auto* grid = findControl<platform::CharacterGrid>(form, "grdRadicals")) grid->takeFocus();
 }
 
-void frmRadicals::build() {
-  index_ = radicals::RadicalIndex(radicals::readCharacterTable(characterFile_));
-  stored_ = std::make_unique<platform::StoredForm>(radicalsForm());
-  platform::Form& form = stored_->form();
-  form.setCaption(programText(kCaption));
-  form.setClosesOnEscape();
+void frmRadicals::prepare() { index_ = radicals::RadicalIndex(radicals::readCharacterTable(characterFile_)); }
 
-  auto* lblRadicals = findControl<platform::Label>(*stored_, "lblRadicals");
-  auto* lblCharacters = findControl<platform::Label>(*stored_, "lblCharacters");
-  auto* grdRadicals = findControl<platform::CharacterGrid>(*stored_, "grdRadicals");
-  auto* grdCharacters = findControl<platform::CharacterGrid>(*stored_, "grdCharacters");
+void frmRadicals::setUp(platform::StoredForm& form) {
+  auto* lblRadicals = findControl<platform::Label>(form, "lblRadicals");
+  auto* lblCharacters = findControl<platform::Label>(form, "lblCharacters");
+  auto* grdRadicals = findControl<platform::CharacterGrid>(form, "grdRadicals");
+  auto* grdCharacters = findControl<platform::CharacterGrid>(form, "grdCharacters");
   if (!lblRadicals || !lblCharacters || !grdRadicals || !grdCharacters) return;
   lblRadicals->setCaption(programText(index_.isEmpty() ? kEmptyIndex : kRadicalsLabel));
   lblRadicals->setLabelFor(*grdRadicals);
@@ -73,18 +67,19 @@ void frmRadicals::build() {
   grdRadicals->setGroups(gridGroups(index_.radicals()));
   grdRadicals->setChosenHandler([this](const QString& radical) {
     chooseRadical(radical);
-    if (auto* characters = findControl<platform::CharacterGrid>(*stored_, "grdCharacters")) characters->takeFocus();
+    if (auto* characters = findControl<platform::CharacterGrid>(*controls(), "grdCharacters")) characters->takeFocus();
   });
   grdCharacters->setCellLook(kCharacterPoints, kCharacterCell);
+  grdCharacters->setCellMenu({{programText(kCardEntry), openCard_}});
   grdCharacters->setChosenHandler([this](const QString& character) {
     if (chosen_) chosen_(character);
   });
 }
 
 void frmRadicals::chooseRadical(const QString& radical) {
-  if (!stored_) return;
-  auto* lblCharacters = findControl<platform::Label>(*stored_, "lblCharacters");
-  auto* grdCharacters = findControl<platform::CharacterGrid>(*stored_, "grdCharacters");
+  if (!controls()) return;
+  auto* lblCharacters = findControl<platform::Label>(*controls(), "lblCharacters");
+  auto* grdCharacters = findControl<platform::CharacterGrid>(*controls(), "grdCharacters");
   if (!lblCharacters || !grdCharacters) return;
   const std::vector<radicals::StrokeGroup> groups = index_.charactersOf(radical);
   qsizetype count = 0;

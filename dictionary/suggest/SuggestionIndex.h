@@ -51,6 +51,9 @@ class SuggestionIndex {
   std::size_t size() const { return entries_.size(); }
   // The word that choosing entry `entry` (0 to size() - 1) puts into the box.
   QString word(std::size_t entry) const { return wordOf(std::uint32_t(entry)).toString(); }
+  // How common entry `entry` is judged (higher is more common), and its row for describing it.
+  int commonness(std::size_t entry) const { return entries_[entry].commonness; }
+  IndexRow row(std::size_t entry) const { return {word(entry), entries_[entry].where, false}; }
   // The memory the index holds, in bytes (close to it).
   std::size_t memoryBytes() const;
 

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ class CharacterGrid::View : public QScrollArea {
   }
 
   std::function<void(const QString&)> chosen;
+  QList<CellAction> cellMenu;
   std::vector<Cell*> cells;
   QFont cellFont = toQFont({.name = QStringLiteral("黑体"), .size = 16});
   int side = 36;
@@ -113,6 +115,8 @@ class CharacterGrid::View : public QScrollArea {
         cell->setFixedSize(side, side);
         cell->installEventFilter(this);
         QObject::connect(cell, &QAbstractButton::clicked, this, [this, index] { choose(index); });
+        cell->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(cell, &QWidget::customContextMenuRequested, this, [this, cell](QPoint) { showCellMenu(cell); });
         const int column = int(i % columns);
         if (i > 0 && column == 0) ++row;
         grid->addWidget(cell, row, column);
@@ -125,6 +129,16 @@ class CharacterGrid::View : public QScrollArea {
     grid->setColumnStretch(columns, 1);
     setWidget(content);
     markCurrent(0);
+  }
+
+  // The cell's own menu (right button, Menu key, Shift+F10), below the cell.
+  void showCellMenu(Cell* cell) {
+    if (cellMenu.isEmpty()) return;
+    QMenu menu;
+    const QString text = cell->text();
+    for (const CellAction& entry : cellMenu)
+      QObject::connect(menu.addAction(entry.caption), &QAction::triggered, &menu, [&entry, text] { entry.chosen(text); });
+    menu.exec(cell->mapToGlobal(cell->rect().bottomLeft()));
   }
 
   void choose(int index) {
@@ -215,6 +229,7 @@ void CharacterGrid::setCellLook(double points, int side) {
   view_->side = side;
 }
 void CharacterGrid::setChosenHandler(std::function<void(const QString&)> chosen) { view_->chosen = std::move(chosen); }
+void CharacterGrid::setCellMenu(QList<CellAction> entries) { view_->cellMenu = std::move(entries); }
 int CharacterGrid::itemCount() const { return int(view_->cells.size()); }
 QString CharacterGrid::item(int index) const {
   return index >= 0 && index < itemCount() ? view_->cells[std::size_t(index)]->text() : QString();

@@ -30,6 +30,13 @@ class CharacterGrid : public Control {
   void setCellLook(double points, int side);
   // Called with a cell's text when it is chosen.
   void setChosenHandler(std::function<void(const QString&)> chosen);
+  // A cell's context menu (right button, Menu key, Shift+F10): each entry is called with the
+  // cell's text.
+  struct CellAction {
+    QString caption;  // "&" marks the access key
+    std::function<void(const QString&)> chosen;
+  };
+  void setCellMenu(QList<CellAction> entries);
 
   int itemCount() const;
   QString item(int index) const;

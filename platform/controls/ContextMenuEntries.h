@@ -17,5 +17,7 @@ struct MenuEntry {
 };
 
 void addContextMenuEntries(Control& control, const QList<MenuEntry>& entries);
+// Entries asked for each time the menu opens.
+void addContextMenuEntries(Control& control, std::function<QList<MenuEntry>()> entries);
 
 }  // namespace platform

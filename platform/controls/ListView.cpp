@@ -8,6 +8,7 @@
 
 #include <QHelpEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -50,6 +51,40 @@ class ReportView : public KeepsWheel<QTreeWidget> {
 }  // namespace
 
 QString ListItem::Text() const { return row_->text(0); }
+
+ListItem* ListView::itemOfRow(const QTreeWidgetItem* row) const {
+  for (const auto& item : items_.rows_)
+    if (item->row_ == row) return item.get();
+  return nullptr;
+}
+
+void ListView::setRowActivated(std::function<void(const ListItem&)> activated) {
+  auto* view = static_cast<QTreeWidget*>(widget());
+  QObject::connect(view, &QTreeWidget::itemActivated, view,
+                   [this, activated = std::move(activated)](QTreeWidgetItem* row) {
+                     if (const ListItem* item = itemOfRow(row)) activated(*item);
+                   });
+}
+
+void ListView::setRowMenu(QList<RowAction> entries) {
+  auto* view = static_cast<QTreeWidget*>(widget());
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(view, &QWidget::customContextMenuRequested, view, [this, view, entries = std::move(entries)](QPoint at) {
+    QTreeWidgetItem* row = view->itemAt(at);
+    if (!row || !view->viewport()->rect().contains(at)) row = view->currentItem();
+    const ListItem* item = itemOfRow(row);
+    if (!item) return;
+    if (row == view->currentItem()) at = view->visualItemRect(row).center();
+    QMenu menu;
+    for (const RowAction& entry : entries)
+      QObject::connect(menu.addAction(entry.caption), &QAction::triggered, &menu, [&entry, item] { entry.chosen(*item); });
+    menu.exec(view->viewport()->mapToGlobal(at));
+  });
+}
+
+const ListItem* ListView::currentItem() const {
+  return itemOfRow(static_cast<QTreeWidget*>(widget())->currentItem());
+}
 
 void ListItem::SubItems::Add(int index, const QString& text) {
   if (index < 1) return;

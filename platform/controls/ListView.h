@@ -5,8 +5,10 @@
 #include "platform/controls/Control.h"
 
 #include <QHash>
+#include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,10 +95,25 @@ class ListView : public Control {
   Columns& ColumnHeaders() { return columns_; }
   Items& ListItems() { return items_; }
 
+  // What a row offers: `activated` runs on a double-click on a row and on Enter with a row
+  // current; the context menu (right button, Menu key, Shift+F10) lists the entries for the row
+  // under the pointer, or the current row when asked from the keyboard, and is not shown over no
+  // row.
+  struct RowAction {
+    QString caption;  // "&" marks the access key
+    std::function<void(const ListItem&)> chosen;
+  };
+  void setRowActivated(std::function<void(const ListItem&)> activated);
+  void setRowMenu(QList<RowAction> entries);
+  // The current row; nullptr when there is none.
+  const ListItem* currentItem() const;
+
   // Default width of a column added without one.
   static constexpr int kDefaultColumnWidthTwips = 1440;
 
  private:
+  ListItem* itemOfRow(const QTreeWidgetItem* row) const;
+
   Columns columns_;
   Items items_;
 };

@@ -5,6 +5,7 @@
 #include "platform/controls/CharacterGrid.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/StrokeOrderView.h"
 #include "platform/controls/StrokePad.h"
 #include "platform/controls/TextBox.h"
 #include "platform/drawing/SystemColors.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Control> createIntrinsic(const ControlDescription& d, QWidget* p
   if (d.kind == QLatin1String("BrowserPane")) return std::make_unique<BrowserPane>(parent);
   if (d.kind == QLatin1String("CharacterGrid")) return std::make_unique<CharacterGrid>(parent);
   if (d.kind == QLatin1String("StrokePad")) return std::make_unique<StrokePad>(parent);
+  if (d.kind == QLatin1String("StrokeOrderView")) return std::make_unique<StrokeOrderView>(parent);
   return nullptr;
 }
 

@@ -3,7 +3,8 @@
 // A window built from its form description: the window itself, then every control in the order
 // of the file, placed in twips on the window (or on the control named as its container). User
 // controls get the container's ambient values and load their stored settings; the intrinsic
-// kinds ("Label", "TextBox", "ListView", "BrowserPane", "CharacterGrid", "StrokePad") take "Caption", "Alignment" (labels: 0
+// kinds ("Label", "TextBox", "ListView", "BrowserPane", "CharacterGrid", "StrokePad",
+// "StrokeOrderView") take "Caption", "Alignment" (labels: 0
 // left, 1 right, 2 centred), "Text", "MaxLength" and "Font" from theirs.
 #include "platform/Form.h"
 #include "platform/forms/FormDescription.h"

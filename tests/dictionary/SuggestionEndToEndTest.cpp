@@ -3,17 +3,14 @@
 // suggestion with Down and Enter, and finding 电脑 in the word list (looking it up once more says
 // it is already there). Skipped where Xvfb or xdotool is missing.
 #include "DataFilesFixture.h"
+#include "DictionaryOnScreen.h"
 #include "DictionaryWindowPoints.h"
 #include "LexiconFiles.h"
 #include "support/ScreenWindow.h"
 
 #include "platform/CodePage.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,19 +22,11 @@ TEST(SuggestionsOnScreen, FirstSuggestionForDiannaoLooksUpTheComputer) {
   if (!screen.available()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
   DataFilesFolder folder;
   TempDir runtime;
-  ASSERT_TRUE(QFile::copy(TAVREL_EXE, folder.file("Tavrel")));
-  QFile::copy(QFileInfo(TAVREL_EXE).dir().filePath("fonts.conf"), folder.file("fonts.conf"));
   // 电能 comes first in the file; 电脑 is the more common word (a compound holds it).
   folder.dir().write("Data\\Base2.lxd", wordRecord("电能", "electrical energy", "diàn néng") +
                                             wordRecord("电脑", "computer", "diàn nǎo") +
                                             wordRecord("电脑病毒", "computer virus", "diàn nǎo bìng dú"));
-  ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_RUNTIME_DIR", runtime.path());
-  env.insert("DISPLAY", screen.display());
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  Program program(folder.file("Tavrel"), env);
+  const auto program = startDictionary(TAVREL_EXE, folder, runtime, screen);
   ScreenWindow window(screen, QStringLiteral("Tavrel"));
   ASSERT_TRUE(window.appear()) << "the window never appeared";
 
@@ -55,8 +44,8 @@ TEST(SuggestionsOnScreen, FirstSuggestionForDiannaoLooksUpTheComputer) {
 
   window.askToClose(QStringLiteral("退出"));
   window.answerBox(QStringLiteral("退出"), "alt+y");
-  ASSERT_TRUE(program.process().waitForFinished(kPatienceMs));
-  EXPECT_EQ(program.process().exitCode(), 0);
+  ASSERT_TRUE(program->process().waitForFinished(kPatienceMs));
+  EXPECT_EQ(program->process().exitCode(), 0);
 }
 
 }  // namespace
