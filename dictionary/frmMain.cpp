@@ -12,6 +12,7 @@
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
+#include "dictionary/learning/LearningTools.h"
 #include "dictionary/resStrings.h"
 #include "dictionary/SearchPages.h"
 #include "dictionary/SuggestionTyping.h"
@@ -125,6 +126,9 @@ frmMain::frmMain() {
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
   setUpSuggestionTyping(*suggestions_, *stored_);
   characterTools_ = std::make_unique<CharacterTools>(*stored_);
+  learningTools_ = std::make_unique<learning::LearningTools>(*stored_);
+  // The character card comes with the character page's tools; until then a word card's
+  // characters are shown and choosing one does nothing.
 }
 
 frmMain::~frmMain() = default;
@@ -218,7 +222,10 @@ void frmMain::wireButtons() {
   auto* cmdSearchLexicon = find<ctlAButton>(c, "cmdSearchLexicon");
   if (txtSearchLexicon && lvwLexiconResult && cmdSearchLexicon) {
     const WordPage page{*txtSearchLexicon, *lvwLexiconResult, *cmdSearchLexicon};
-    onClick("cmdSearchLexicon", [page] { cmdSearchLexicon_Click(page); });
+    onClick("cmdSearchLexicon", [this, page] {
+      cmdSearchLexicon_Click(page);
+      learningTools_->wordRowsChanged();
+    });
   }
 
   auto* txtEnglishSearch = find<platform::TextBox>(c, "txtEnglishSearch");
@@ -232,7 +239,9 @@ void frmMain::wireButtons() {
   auto* txtSearchCE = find<platform::TextBox>(c, "txtSearchCE");
   auto* bwsCEResult = find<platform::BrowserPane>(c, "bwsCEResult");
   if (txtSearchCE && bwsCEResult) {
-    const ChineseEnglishPage page{*txtSearchCE, *bwsCEResult};
+    const ChineseEnglishPage page{*txtSearchCE, *bwsCEResult, [this](const QString& word, const QString& rendering) {
+                                    return learningTools_->dressRendering(word, rendering);
+                                  }};
     onClick("cmdSearchCE", [page] { cmdSearchCE_Click(page); });
   }
 

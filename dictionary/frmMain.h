@@ -15,6 +15,10 @@ class PageSuggestions;
 
 class CharacterTools;
 
+namespace learning {
+class LearningTools;
+}
+
 class frmMain {
  public:
   frmMain();
@@ -32,6 +36,8 @@ class frmMain {
   suggest::PageSuggestions& suggestions() { return *suggestions_; }
   // The handwriting pad and the radical index of the character page.
   CharacterTools& characterTools() { return *characterTools_; }
+  // The learner's tools of the word and Chinese-to-English pages.
+  learning::LearningTools& learningTools() { return *learningTools_; }
 
   // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
   // keeps the window with everything on it.
@@ -48,6 +54,7 @@ class frmMain {
   std::unique_ptr<platform::StoredForm> stored_;
   std::unique_ptr<suggest::PageSuggestions> suggestions_;
   std::unique_ptr<CharacterTools> characterTools_;
+  std::unique_ptr<learning::LearningTools> learningTools_;
 };
 
 }  // namespace Tavrel

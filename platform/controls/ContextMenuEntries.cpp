@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "ContextMenuEntries.h"
 
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <memory>
 
 namespace platform {
 namespace {
+
+// The control's own menu: a text box's undo, cut, copy and paste, a page's copy and select all.
+QMenu* standardMenu(QWidget* widget, const QPoint& at) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->createStandardContextMenu();
+  auto* text = qobject_cast<QTextEdit*>(widget);
+  if (!text && widget->parentWidget()) text = qobject_cast<QTextEdit*>(widget->parentWidget());
+  if (text) return text->createStandardContextMenu(text->viewport()->mapFrom(widget, at));
+  return new QMenu;
+}
 
 class MenuExtender : public QObject {
  public:
@@ -19,8 +30,7 @@ class MenuExtender : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ContextMenu) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    auto* edit = qobject_cast<QLineEdit*>(widget);
-    std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu);
+    std::unique_ptr<QMenu> menu(standardMenu(widget, static_cast<QContextMenuEvent*>(event)->pos()));
     if (!menu->isEmpty()) menu->addSeparator();
     for (const MenuEntry& entry : entries_) {
       QAction* action = menu->addAction(entry.caption);
@@ -39,7 +49,10 @@ class MenuExtender : public QObject {
 void addContextMenuEntries(Control& control, const QList<MenuEntry>& entries) {
   QWidget* widget = control.widget();
   if (!widget) return;
-  widget->installEventFilter(new MenuExtender(widget, entries));
+  auto* extender = new MenuExtender(widget, entries);
+  widget->installEventFilter(extender);
+  // A list's right-button click reaches its viewport, the Menu key the list itself.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(extender);
 }
 
 }  // namespace platform

@@ -128,6 +128,19 @@ void ListView::Items::Clear() {
   view_->clear();
 }
 
+ListItem* ListView::itemOf(const QTreeWidgetItem* row) const {
+  for (const auto& item : items_.rows_)
+    if (item->row_ == row) return item.get();
+  return nullptr;
+}
+
+ListItem* ListView::SelectedItem() const {
+  const QTreeWidgetItem* current = static_cast<QTreeWidget*>(widget())->currentItem();
+  return current ? itemOf(current) : nullptr;
+}
+
+void ListView::setSelectedItem(ListItem& item) { static_cast<QTreeWidget*>(widget())->setCurrentItem(item.row_); }
+
 ListItem* ListView::Items::Item(int index) const {
   return index >= 1 && index <= Count() ? rows_[index - 1].get() : nullptr;
 }

@@ -93,12 +93,20 @@ class ListView : public Control {
   Columns& ColumnHeaders() { return columns_; }
   Items& ListItems() { return items_; }
 
+  // The current row (the one the keyboard or the last click chose), or nullptr.
+  ListItem* SelectedItem() const;
+  // Makes `item`, a row of this list, the current one.
+  void setSelectedItem(ListItem& item);
+
   // Default width of a column added without one.
   static constexpr int kDefaultColumnWidthTwips = 1440;
 
  private:
+  ListItem* itemOf(const QTreeWidgetItem* row) const;
+
   Columns columns_;
   Items items_;
+
 };
 
 }  // namespace platform

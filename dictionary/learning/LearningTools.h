@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The learner's tools on the word page and the Chinese-to-English page: a speak button on each
+// (in the free space of the page's bottom row) and in the context menus of the word list and the
+// result page. The speech program is started at first use.
+#include "dictionary/learning/Speaker.h"
+#include "platform/forms/StoredForm.h"
+
+#include <optional>
+
+namespace Tavrel::learning {
+
+class LearningTools {
+ public:
+  explicit LearningTools(const platform::StoredForm& mainForm);
+  ~LearningTools();
+  LearningTools(const LearningTools&) = delete;
+  LearningTools& operator=(const LearningTools&) = delete;
+
+  // The Chinese-to-English page's rendering of `word` as it is shown. The word is kept for the
+  // page's speak button.
+  QString dressRendering(const QString& word, const QString& rendering);
+  // After a look-up on the word page: makes the newest row current, ready for the speak button.
+  void wordRowsChanged();
+
+  Speaker& speaker() { return speaker_; }
+
+ private:
+  std::optional<SpokenWord> currentWordRow() const;
+  std::optional<SpokenWord> chineseEnglishWord() const;
+  void wireWordPage();
+  void wireChineseEnglishPage();
+
+  const platform::StoredForm& main_;
+  Speaker speaker_;
+  std::optional<SpokenWord> shownChineseEnglish_;
+};
+
+}  // namespace Tavrel::learning

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// The learner's tools of the word and Chinese-to-English pages on the offscreen platform: where
+// the speak buttons stand, and a press without espeak-ng.
+#include "DataFilesFixture.h"
+#include "LexiconFiles.h"
+
+#include "controls/button/ctlAButton.h"
+#include "controls/tabstrip/ctlAeroTab.h"
+#include "dictionary/frmMain.h"
+#include "dictionary/learning/LearningTools.h"
+#include "platform/App.h"
+#include "platform/CodePage.h"
+#include "platform/controls/BrowserPane.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/TextBox.h"
+#include "platform/testing/ScriptedMessageBoxes.h"
+#include "support/EnvironmentSetting.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Tavrel;
+
+constexpr int kWordTab = 2;
+constexpr int kChineseEnglishTab = 4;
+const char kIdiomExplanation[] = "lit. draw legs on a snake (idiom); fig. to ruin the effect";
+
+class LearningTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::app::setIdentity(QStringLiteral("Tavrel"), QStringLiteral("Tavrel Suite"));
+    platform::app::setPath(folder.path());
+    folder.dir().write("Data\\Base2.lxd", suite::test::wordRecord("画蛇添足", kIdiomExplanation, "huà shé tiān zú") +
+                                              suite::test::wordRecord("你好", "hello; hi", "nǐ hǎo"));
+    folder.dir().write("Data\\Base4.lxd",
+                       platform::toAnsi(u"[Dictionary]\r\n你好=[nǐ hǎo] hello; hi\r\n东西=[dōng xi] thing\r\n"));
+    folder.dir().write("HTML\\CE.htm", QByteArray("<h1>%1</h1><pre>%2</pre>"));
+    window = std::make_unique<frmMain>();
+    window->Show();
+    QApplication::processEvents();
+  }
+
+  template <typename T>
+  T* control(const platform::StoredForm& form, const char* name) const {
+    T* found = form.find<T>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  template <typename T>
+  T* main(const char* name) const {
+    return control<T>(window->controls(), name);
+  }
+  static void press(ctlAButton& button) {
+    button.widget()->setFocus();
+    QTest::keyClick(button.widget(), Qt::Key_Space);
+  }
+  void lookUpWord(const QString& word) {
+    main<ctlAeroTab>("tabFrame")->setActiveTab(kWordTab);
+    main<platform::TextBox>("txtSearchLexicon")->setText(word);
+    press(*main<ctlAButton>("cmdSearchLexicon"));
+  }
+  QString lookUpChineseEnglish(const QString& word) {
+    main<ctlAeroTab>("tabFrame")->setActiveTab(kChineseEnglishTab);
+    main<platform::TextBox>("txtSearchCE")->setText(word);
+    press(*main<ctlAButton>("cmdSearchCE"));
+    return main<platform::BrowserPane>("bwsCEResult")->PageSource();
+  }
+
+  suite::test::DataFilesFolder folder;
+  suite::test::TempDir userData;
+  const suite::test::EnvironmentSetting dataHome{"XDG_DATA_HOME", userData.path()};
+  platform::testing::ScriptedMessageBoxes boxes;
+  std::unique_ptr<frmMain> window;
+};
+
+TEST_F(LearningTools, SpeakButtonsStandInTheFreeSpaceOfTheirPagesBottomRows) {
+  struct Page {
+    const char* button;
+    int leftEdge;  // where the page's controls stand while another page is in view
+  };
+  for (const Page page : {Page{"cmdSpeakWord", -20000}, Page{"cmdSpeakCE", -40000}}) {
+    QList<QPair<QString, QRect>> controls;
+    for (const auto& c : window->controls().description().controls)
+      if (c.container == QLatin1String("tabFrame") && c.left >= page.leftEdge && c.left < page.leftEdge + 10000)
+        controls.append({c.name, QRect(c.left, c.top, c.width, c.height)});
+    const auto it = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.first == page.button; });
+    ASSERT_NE(it, controls.end()) << page.button;
+    EXPECT_EQ(it->second.top(), 4200);
+    for (const auto& other : controls) {
+      if (other.first == page.button) continue;
+      EXPECT_FALSE(it->second.intersects(other.second)) << page.button << " on " << other.first.toStdString();
+    }
+    EXPECT_EQ(main<ctlAButton>(page.button)->Caption(), QStringLiteral("朗读(&P)"));
+  }
+}
+
+TEST_F(LearningTools, SpeakWithoutEspeakNamesThePackageAndBreaksNothing) {
+  const suite::test::EnvironmentSetting path("PATH", userData.path());
+  lookUpChineseEnglish(QStringLiteral("你好"));
+  press(*main<ctlAButton>("cmdSpeakCE"));
+  ASSERT_EQ(boxes.shown().size(), 1);
+  EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("espeak-ng"))) << boxes.shown()[0].text.toStdString();
+  // Nothing to say yet on the word page: no box.
+  press(*main<ctlAButton>("cmdSpeakWord"));
+  EXPECT_EQ(boxes.shown().size(), 1);
+  lookUpWord(QStringLiteral("你好"));
+  EXPECT_EQ(main<platform::ListView>("lvwLexiconResult")->ListItems().Count(), 1);
+}
+
+}  // namespace
