@@ -4,27 +4,23 @@
 #include "common/mdlCommon.h"
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
+#include "dictionary/learning/ToneColours.h"
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/ContextMenuEntries.h"
 #include "platform/controls/ListView.h"
 
-#include <QRegularExpression>
-
 namespace Tavrel::learning {
 namespace {
+
+constexpr char16_t kToneColoursEntry[] = u"拼音按声调着色(&O)";
 
 // The sub-item of a word row that holds its pinyin.
 constexpr int kPinyinColumn = 2;
 
-// The first reading of a rendering, in brackets before its senses ("[yī ge] a; an; one").
-QString firstReading(const QString& rendering) {
-  static const QRegularExpression bracket(QStringLiteral("\\[([^\\[\\]<>]*)\\]"));
-  return bracket.match(rendering).captured(1);
-}
-
 }  // namespace
 
-LearningTools::LearningTools(const platform::StoredForm& mainForm) : main_(mainForm) {
+LearningTools::LearningTools(const platform::StoredForm& mainForm, QString settingsFolder)
+    : main_(mainForm), settings_(std::move(settingsFolder)) {
   wireWordPage();
   wireChineseEnglishPage();
 }
@@ -34,19 +30,27 @@ LearningTools::~LearningTools() = default;
 void LearningTools::wireWordPage() {
   if (auto* button = findControl<ctlAButton>(main_, "cmdSpeakWord"))
     makeSpeakButton(*button, speaker_, [this] { return currentWordRow(); });
-  if (auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult"))
-    platform::addContextMenuEntries(*list, {{speakCaption(), [this] {
-                                               if (const auto word = currentWordRow()) speakOrExplain(speaker_, *word);
-                                             }}});
+  auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult");
+  if (!list) return;
+  platform::addContextMenuEntries(
+      *list, {{speakCaption(),
+               [this] {
+                 if (const auto word = currentWordRow()) speakOrExplain(speaker_, *word);
+               }},
+              {programText(kToneColoursEntry), [this] { setToneColours(!toneColours()); }, [this] { return toneColours(); }}});
 }
 
 void LearningTools::wireChineseEnglishPage() {
   if (auto* button = findControl<ctlAButton>(main_, "cmdSpeakCE"))
     makeSpeakButton(*button, speaker_, [this] { return chineseEnglishWord(); });
   if (auto* pane = findControl<platform::BrowserPane>(main_, "bwsCEResult"))
-    platform::addContextMenuEntries(*pane, {{speakCaption(), [this] {
-                                               if (const auto word = chineseEnglishWord()) speakOrExplain(speaker_, *word);
-                                             }}});
+    platform::addContextMenuEntries(
+        *pane, {{speakCaption(),
+                 [this] {
+                   if (const auto word = chineseEnglishWord()) speakOrExplain(speaker_, *word);
+                 }},
+                {programText(kToneColoursEntry), [this] { setToneColours(!toneColours()); },
+                 [this] { return toneColours(); }}});
 }
 
 std::optional<SpokenWord> LearningTools::currentWordRow() const {
@@ -59,16 +63,24 @@ std::optional<SpokenWord> LearningTools::currentWordRow() const {
 std::optional<SpokenWord> LearningTools::chineseEnglishWord() const { return shownChineseEnglish_; }
 
 QString LearningTools::dressRendering(const QString& word, const QString& rendering) {
-  shownChineseEnglish_ = SpokenWord{word, firstReading(rendering)};
+  const QStringList readings = renderingReadings(rendering);
+  shownChineseEnglish_ = SpokenWord{word, readings.value(0)};
   speaker_.prepare();
-  return rendering;
+  return toneColours() ? colourRenderingReadings(rendering) : rendering;
 }
 
 void LearningTools::wordRowsChanged() {
   auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult");
-  if (!list || list->ListItems().Count() == 0) return;
-  list->setSelectedItem(*list->ListItems().Item(list->ListItems().Count()));
-  speaker_.prepare();
+  // The newest row is current, ready for the speak button.
+  if (list && list->ListItems().Count() > 0) {
+    list->setSelectedItem(*list->ListItems().Item(list->ListItems().Count()));
+    speaker_.prepare();
+  }
+}
+
+void LearningTools::setToneColours(bool on) {
+  // The Chinese-to-English page shows the change at its next look-up.
+  settings_.setToneColours(on);
 }
 
 }  // namespace Tavrel::learning

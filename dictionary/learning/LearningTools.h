@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The learner's tools on the word page and the Chinese-to-English page: a speak button on each
-// (in the free space of the page's bottom row) and in the context menus of the word list and the
-// result page. The speech program is started at first use.
+// (in the free space of the page's bottom row and in the context menus of the word list and the
+// result page), and pinyin coloured by tone (a switch in the same menus). The speech program is
+// started at first use.
+#include "dictionary/learning/LearnerSettings.h"
 #include "dictionary/learning/Speaker.h"
 #include "platform/forms/StoredForm.h"
 
@@ -12,16 +14,20 @@ namespace Tavrel::learning {
 
 class LearningTools {
  public:
-  explicit LearningTools(const platform::StoredForm& mainForm);
+  // `settingsFolder` (tests) replaces the user's folder of settings.
+  explicit LearningTools(const platform::StoredForm& mainForm, QString settingsFolder = {});
   ~LearningTools();
   LearningTools(const LearningTools&) = delete;
   LearningTools& operator=(const LearningTools&) = delete;
 
-  // The Chinese-to-English page's rendering of `word` as it is shown. The word is kept for the
-  // page's speak button.
+  // The Chinese-to-English page's rendering of `word` as it is shown: its readings coloured by
+  // tone (unless turned off). The word is kept for the page's speak button.
   QString dressRendering(const QString& word, const QString& rendering);
   // After a look-up on the word page: makes the newest row current, ready for the speak button.
   void wordRowsChanged();
+
+  bool toneColours() { return settings_.toneColours(); }
+  void setToneColours(bool on);
 
   Speaker& speaker() { return speaker_; }
 
@@ -32,6 +38,7 @@ class LearningTools {
   void wireChineseEnglishPage();
 
   const platform::StoredForm& main_;
+  LearnerSettings settings_;
   Speaker speaker_;
   std::optional<SpokenWord> shownChineseEnglish_;
 };

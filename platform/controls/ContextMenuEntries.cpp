@@ -34,6 +34,10 @@ class MenuExtender : public QObject {
     if (!menu->isEmpty()) menu->addSeparator();
     for (const MenuEntry& entry : entries_) {
       QAction* action = menu->addAction(entry.caption);
+      if (entry.checked) {
+        action->setCheckable(true);
+        action->setChecked(entry.checked());
+      }
       QObject::connect(action, &QAction::triggered, action, entry.chosen);
     }
     menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());

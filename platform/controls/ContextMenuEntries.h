@@ -14,6 +14,8 @@ namespace platform {
 struct MenuEntry {
   QString caption;  // "&" marks the access key
   std::function<void()> chosen;
+  // When set, the entry is a switch showing a tick while this answers true.
+  std::function<bool()> checked = {};
 };
 
 void addContextMenuEntries(Control& control, const QList<MenuEntry>& entries);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The learner's tools of the word and Chinese-to-English pages on the offscreen platform: where
-// the speak buttons stand, and a press without espeak-ng.
+// the speak buttons stand, tone colours turned off and kept, and a press without espeak-ng.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
 
@@ -99,6 +99,21 @@ TEST_F(LearningTools, SpeakButtonsStandInTheFreeSpaceOfTheirPagesBottomRows) {
     }
     EXPECT_EQ(main<ctlAButton>(page.button)->Caption(), QStringLiteral("朗读(&P)"));
   }
+}
+
+TEST_F(LearningTools, ChineseEnglishPageColoursReadingsByToneUntilTurnedOff) {
+  const QString coloured = lookUpChineseEnglish(QStringLiteral("你好"));
+  EXPECT_TRUE(coloured.contains(QStringLiteral("<span style=\"color:#0072b2\">nǐ</span>"))) << coloured.toStdString();
+
+  window->learningTools().setToneColours(false);
+  const QString plain = lookUpChineseEnglish(QStringLiteral("东西"));
+  EXPECT_TRUE(plain.contains(QStringLiteral("[dōng xi] thing"))) << plain.toStdString();
+
+  // The choice is the user's own and outlives the window.
+  window.reset();
+  window = std::make_unique<frmMain>();
+  EXPECT_FALSE(window->learningTools().toneColours());
+  EXPECT_TRUE(QFile::exists(userData.path() + QStringLiteral("/tavrel-suite/Learning.ini")));
 }
 
 TEST_F(LearningTools, SpeakWithoutEspeakNamesThePackageAndBreaksNothing) {
