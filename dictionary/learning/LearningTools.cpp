@@ -4,6 +4,7 @@
 #include "common/mdlCommon.h"
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
+#include "dictionary/learning/HskLevels.h"
 #include "dictionary/learning/ToneColours.h"
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/ContextMenuEntries.h"
@@ -13,6 +14,9 @@ namespace Tavrel::learning {
 namespace {
 
 constexpr char16_t kToneColoursEntry[] = u"拼音按声调着色(&O)";
+// The level mark of the Chinese-to-English page, small and framed before the senses.
+constexpr char16_t kLevelMarkHtml[] =
+    u"<span style=\"font-size:8pt; color:#5a5a5a; border:1px solid #5a5a5a\" title=\"%2\">&nbsp;%1&nbsp;</span>\r\n";
 
 // The sub-item of a word row that holds its pinyin.
 constexpr int kPinyinColumn = 2;
@@ -53,6 +57,11 @@ void LearningTools::wireChineseEnglishPage() {
                  [this] { return toneColours(); }}});
 }
 
+const HskLevels& LearningTools::levels() {
+  if (!levels_) levels_ = std::make_unique<HskLevels>(HskLevels::defaultPath());
+  return *levels_;
+}
+
 std::optional<SpokenWord> LearningTools::currentWordRow() const {
   auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult");
   const platform::ListItem* row = list ? list->SelectedItem() : nullptr;
@@ -66,13 +75,22 @@ QString LearningTools::dressRendering(const QString& word, const QString& render
   const QStringList readings = renderingReadings(rendering);
   shownChineseEnglish_ = SpokenWord{word, readings.value(0)};
   speaker_.prepare();
-  return toneColours() ? colourRenderingReadings(rendering) : rendering;
+  const int level = levels().levelOf(word);
+  const QString mark = level ? programText(kLevelMarkHtml).arg(levelMark(level), levelName(level)) : QString();
+  return mark + (toneColours() ? colourRenderingReadings(rendering) : rendering);
 }
 
 void LearningTools::wordRowsChanged() {
   auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult");
+  if (!list) return;
+  for (int i = 1; i <= list->ListItems().Count(); ++i) {
+    platform::ListItem* row = list->ListItems().Item(i);
+    if (!row->Mark().isEmpty()) continue;
+    const int level = levels().levelOf(mdlCommon::TrimSpaces(row->Text()));
+    if (level) row->setMark(levelMark(level), levelName(level));
+  }
   // The newest row is current, ready for the speak button.
-  if (list && list->ListItems().Count() > 0) {
+  if (list->ListItems().Count() > 0) {
     list->setSelectedItem(*list->ListItems().Item(list->ListItems().Count()));
     speaker_.prepare();
   }

@@ -8,6 +8,8 @@
 
 #include <QHelpEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -47,9 +49,55 @@ class ReportView : public KeepsWheel<QTreeWidget> {
   }
 };
 
+// Where a row keeps its mark.
+constexpr int kMarkRole = Qt::UserRole + 1;
+constexpr double kMarkFontScale = 0.8;
+constexpr QRgb kMarkColour = 0x5A5A5A;  // 6.9:1 on white
+constexpr int kMarkPadding = 3;
+
+// Draws a cell's mark, small and framed, at the right end of the cell, the text beside it.
+class MarkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString mark = index.data(kMarkRole).toString();
+    if (mark.isEmpty()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QFont font = option.font;
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * kMarkFontScale);
+    else font.setPixelSize(std::max(1, int(font.pixelSize() * kMarkFontScale)));
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(mark) + 2 * kMarkPadding;
+    QStyleOptionViewItem text = option;
+    text.rect.setRight(option.rect.right() - width - kMarkPadding);
+    QStyledItemDelegate::paint(painter, text, index);
+    const QRect box(option.rect.right() - width - 1, option.rect.center().y() - metrics.height() / 2, width,
+                    metrics.height());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor colour = selected ? option.palette.highlightedText().color() : QColor(kMarkColour);
+    painter->setPen(QPen(colour, 1));
+    painter->setFont(font);
+    painter->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter->drawText(box, Qt::AlignCenter, mark);
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 QString ListItem::Text() const { return row_->text(0); }
+
+void ListItem::setMark(const QString& mark, const QString& spoken) {
+  row_->setData(0, kMarkRole, mark);
+  row_->setData(0, Qt::AccessibleTextRole, mark.isEmpty() ? QVariant() : QVariant(row_->text(0) + u' ' + spoken));
+}
+
+QString ListItem::Mark() const { return row_->data(0, kMarkRole).toString(); }
 
 void ListItem::SubItems::Add(int index, const QString& text) {
   if (index < 1) return;
@@ -76,6 +124,7 @@ ListView::ListView(QWidget* parent)
   view->setColumnCount(0);
   view->header()->setStretchLastSection(false);
   view->header()->setSectionsMovable(false);
+  view->setItemDelegateForColumn(0, new MarkDelegate(view));
 }
 
 ListView::~ListView() {

@@ -22,6 +22,10 @@ class ListItem {
  public:
   QString Key() const { return key_; }
   QString Text() const;
+  // A small mark drawn at the right end of the row's first cell ("HSK 3"); `spoken` is what a
+  // screen reader hears for it. An empty mark removes it.
+  void setMark(const QString& mark, const QString& spoken);
+  QString Mark() const;
 
   class SubItems {
    public:

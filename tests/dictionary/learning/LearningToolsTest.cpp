@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The learner's tools of the word and Chinese-to-English pages on the offscreen platform: where
-// the speak buttons stand, tone colours turned off and kept, and a press without espeak-ng.
+// the speak buttons stand, the level marks, tone colours turned off and kept, and a press without
+// espeak-ng.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
 
@@ -42,6 +43,7 @@ class LearningTools : public ::testing::Test {
     folder.dir().write("Data\\Base4.lxd",
                        platform::toAnsi(u"[Dictionary]\r\n你好=[nǐ hǎo] hello; hi\r\n东西=[dōng xi] thing\r\n"));
     folder.dir().write("HTML\\CE.htm", QByteArray("<h1>%1</h1><pre>%2</pre>"));
+    folder.dir().write("Data\\Levels.lxd", platform::toAnsi(u"你\t01\r\n你好\t11\r\n好\t01\r\n"));
     window = std::make_unique<frmMain>();
     window->Show();
     QApplication::processEvents();
@@ -101,13 +103,32 @@ TEST_F(LearningTools, SpeakButtonsStandInTheFreeSpaceOfTheirPagesBottomRows) {
   }
 }
 
+TEST_F(LearningTools, WordRowsCarryTheirLevelMark) {
+  lookUpWord(QStringLiteral("你好"));
+  lookUpWord(QStringLiteral("画蛇添足"));
+  auto* list = main<platform::ListView>("lvwLexiconResult");
+  ASSERT_EQ(list->ListItems().Count(), 2);
+  EXPECT_EQ(list->ListItems().Item(1)->Mark(), QStringLiteral("HSK 1"));
+  EXPECT_TRUE(list->ListItems().Item(2)->Mark().isEmpty());  // not on the HSK list
+  EXPECT_EQ(list->SelectedItem(), list->ListItems().Item(2));  // the newest row is current
+  // Without the level file only the marks are lost.
+  folder.remove("Data\\Levels.lxd");
+  window = std::make_unique<frmMain>();
+  window->Show();
+  lookUpWord(QStringLiteral("你好"));
+  EXPECT_TRUE(main<platform::ListView>("lvwLexiconResult")->ListItems().Item(1)->Mark().isEmpty());
+  EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
 TEST_F(LearningTools, ChineseEnglishPageColoursReadingsByToneUntilTurnedOff) {
   const QString coloured = lookUpChineseEnglish(QStringLiteral("你好"));
   EXPECT_TRUE(coloured.contains(QStringLiteral("<span style=\"color:#0072b2\">nǐ</span>"))) << coloured.toStdString();
+  EXPECT_TRUE(coloured.contains(QStringLiteral("HSK 1"))) << coloured.toStdString();
 
   window->learningTools().setToneColours(false);
   const QString plain = lookUpChineseEnglish(QStringLiteral("东西"));
   EXPECT_TRUE(plain.contains(QStringLiteral("[dōng xi] thing"))) << plain.toStdString();
+  EXPECT_FALSE(plain.contains(QStringLiteral("HSK")));
 
   // The choice is the user's own and outlives the window.
   window.reset();
