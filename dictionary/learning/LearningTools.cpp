@@ -13,12 +13,14 @@
 namespace Tavrel::learning {
 namespace {
 
+constexpr char16_t kWordCardEntry[] = u"词语卡片(&K)";
 constexpr char16_t kToneColoursEntry[] = u"拼音按声调着色(&O)";
 // The level mark of the Chinese-to-English page, small and framed before the senses.
 constexpr char16_t kLevelMarkHtml[] =
     u"<span style=\"font-size:8pt; color:#5a5a5a; border:1px solid #5a5a5a\" title=\"%2\">&nbsp;%1&nbsp;</span>\r\n";
 
-// The sub-item of a word row that holds its pinyin.
+// Sub-items of a word row: its explanation and its pinyin.
+constexpr int kExplanationColumn = 1;
 constexpr int kPinyinColumn = 2;
 
 }  // namespace
@@ -36,8 +38,13 @@ void LearningTools::wireWordPage() {
     makeSpeakButton(*button, speaker_, [this] { return currentWordRow(); });
   auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult");
   if (!list) return;
+  list->setActivatedHandler([this](platform::ListItem& row) {
+    if (auto* l = findControl<platform::ListView>(main_, "lvwLexiconResult")) l->setSelectedItem(row);
+    openWordCard();
+  });
   platform::addContextMenuEntries(
-      *list, {{speakCaption(),
+      *list, {{programText(kWordCardEntry), [this] { openWordCard(); }},
+              {speakCaption(),
                [this] {
                  if (const auto word = currentWordRow()) speakOrExplain(speaker_, *word);
                }},
@@ -89,16 +96,36 @@ void LearningTools::wordRowsChanged() {
     const int level = levels().levelOf(mdlCommon::TrimSpaces(row->Text()));
     if (level) row->setMark(levelMark(level), levelName(level));
   }
-  // The newest row is current, ready for the speak button.
+  // The newest row is current, ready for the speak button, Enter and the card.
   if (list->ListItems().Count() > 0) {
     list->setSelectedItem(*list->ListItems().Item(list->ListItems().Count()));
     speaker_.prepare();
   }
 }
 
+void LearningTools::openWordCard() {
+  auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult");
+  const platform::ListItem* row = list ? list->SelectedItem() : nullptr;
+  if (!row) return;
+  const lexicon::WordEntry entry{row->Text(), row->ListSubItems().Item(kExplanationColumn),
+                                 row->ListSubItems().Item(kPinyinColumn)};
+  if (!wordCard_) {
+    wordCard_ = std::make_unique<frmWordCard>(speaker_);
+    wordCard_->setCharacterCardRequested(characterRequested_);
+  }
+  wordCard_->Show(entry, levels().levelOf(mdlCommon::TrimSpaces(entry.word)), toneColours());
+}
+
+void LearningTools::setCharacterCardRequested(frmWordCard::CharacterRequested handler) {
+  characterRequested_ = std::move(handler);
+  if (wordCard_) wordCard_->setCharacterCardRequested(characterRequested_);
+}
+
 void LearningTools::setToneColours(bool on) {
-  // The Chinese-to-English page shows the change at its next look-up.
   settings_.setToneColours(on);
+  // An open card shows the change at once; the Chinese-to-English page at its next look-up.
+  if (wordCard_ && wordCard_->controls() && wordCard_->controls()->form().isVisible())
+    wordCard_->Show(wordCard_->entry(), levels().levelOf(mdlCommon::TrimSpaces(wordCard_->entry().word)), on);
 }
 
 }  // namespace Tavrel::learning

@@ -6,6 +6,7 @@
 #include "platform/Units.h"
 #include "platform/accessibility/IntrinsicControlAccessible.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -71,6 +72,13 @@ class MarkDelegate : public QStyledItemDelegate {
     else font.setPixelSize(std::max(1, int(font.pixelSize() * kMarkFontScale)));
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(mark) + 2 * kMarkPadding;
+    // The cell's background (and selection) across its whole width, then the text beside the mark.
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
     QStyleOptionViewItem text = option;
     text.rect.setRight(option.rect.right() - width - kMarkPadding);
     QStyledItemDelegate::paint(painter, text, index);
@@ -189,6 +197,15 @@ ListItem* ListView::SelectedItem() const {
 }
 
 void ListView::setSelectedItem(ListItem& item) { static_cast<QTreeWidget*>(widget())->setCurrentItem(item.row_); }
+
+void ListView::setActivatedHandler(std::function<void(ListItem& item)> handler) {
+  auto* view = static_cast<QTreeWidget*>(widget());
+  if (!activated_)
+    QObject::connect(view, &QTreeWidget::itemActivated, view, [this](QTreeWidgetItem* row) {
+      if (ListItem* item = itemOf(row); item && activated_) activated_(*item);
+    });
+  activated_ = std::move(handler);
+}
 
 ListItem* ListView::Items::Item(int index) const {
   return index >= 1 && index <= Count() ? rows_[index - 1].get() : nullptr;

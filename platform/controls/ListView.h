@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,8 @@ class ListView : public Control {
   ListItem* SelectedItem() const;
   // Makes `item`, a row of this list, the current one.
   void setSelectedItem(ListItem& item);
+  // Called with the row that was double-clicked or on which Enter was pressed.
+  void setActivatedHandler(std::function<void(ListItem& item)> handler);
 
   // Default width of a column added without one.
   static constexpr int kDefaultColumnWidthTwips = 1440;
@@ -110,7 +113,7 @@ class ListView : public Control {
 
   Columns columns_;
   Items items_;
-
+  std::function<void(ListItem&)> activated_;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The learner's tools of the word and Chinese-to-English pages on the offscreen platform: where
-// the speak buttons stand, the level marks, tone colours turned off and kept, and a press without
-// espeak-ng.
+// the speak buttons stand, the level marks, the word card opened from a row with the keyboard,
+// tone colours turned off and kept, and a press without espeak-ng.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
 
@@ -12,6 +12,8 @@
 #include "platform/App.h"
 #include "platform/CodePage.h"
 #include "platform/controls/BrowserPane.h"
+#include "platform/controls/CharacterGrid.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TextBox.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
@@ -31,7 +33,8 @@ using namespace Tavrel;
 
 constexpr int kWordTab = 2;
 constexpr int kChineseEnglishTab = 4;
-const char kIdiomExplanation[] = "lit. draw legs on a snake (idiom); fig. to ruin the effect";
+const char kIdiomExplanation[] =
+    "lit. draw legs on a snake (idiom); fig. to ruin the effect by adding sth superfluous; to overdo it";
 
 class LearningTools : public ::testing::Test {
  protected:
@@ -117,6 +120,44 @@ TEST_F(LearningTools, WordRowsCarryTheirLevelMark) {
   window->Show();
   lookUpWord(QStringLiteral("你好"));
   EXPECT_TRUE(main<platform::ListView>("lvwLexiconResult")->ListItems().Item(1)->Mark().isEmpty());
+  EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(LearningTools, EnterOnAWordRowOpensItsCardWithTheWholeEntry) {
+  lookUpWord(QStringLiteral("你好"));
+  lookUpWord(QStringLiteral("画蛇添足"));
+  auto* list = main<platform::ListView>("lvwLexiconResult");
+  ASSERT_EQ(list->ListItems().Count(), 2);
+
+  // The newest row is current: Enter in the list opens its card.
+  list->setFocus();
+  QTest::keyClick(list->widget(), Qt::Key_Return);
+  learning::frmWordCard* card = window->learningTools().wordCard();
+  ASSERT_NE(card, nullptr);
+  platform::StoredForm& form = *card->controls();
+  EXPECT_TRUE(form.form().widget()->isVisible());
+  EXPECT_EQ(form.form().caption(), QStringLiteral("词语卡片 - 画蛇添足"));
+  EXPECT_EQ(control<platform::Label>(form, "lblWord")->Caption(), QStringLiteral("画蛇添足"));
+  EXPECT_EQ(control<platform::Label>(form, "lblPinyin")->widget()->accessibleName(), QStringLiteral("huà shé tiān zú"));
+  EXPECT_TRUE(control<platform::Label>(form, "lblPinyin")->Caption().contains(QStringLiteral("color:")));
+  EXPECT_EQ(control<platform::Label>(form, "lblExplanation")->Caption(), QString::fromUtf8(kIdiomExplanation));
+  EXPECT_TRUE(control<platform::Label>(form, "lblLevel")->Caption().isEmpty());
+  auto* grid = control<platform::CharacterGrid>(form, "grdCharacters");
+  ASSERT_EQ(grid->itemCount(), 4);
+  EXPECT_EQ(grid->item(2), QStringLiteral("添"));
+
+  // Each character asks for its card.
+  QStringList asked;
+  window->learningTools().setCharacterCardRequested([&](const QString& c) { asked << c; });
+  grid->choose(1);
+  EXPECT_EQ(asked, QStringList{QStringLiteral("蛇")});
+
+  // The first row's card, through the list's own current row, shows its level.
+  list->setSelectedItem(*list->ListItems().Item(1));
+  window->learningTools().openWordCard();
+  EXPECT_EQ(control<platform::Label>(form, "lblLevel")->Caption(), QStringLiteral("HSK 1"));
+  EXPECT_EQ(control<platform::Label>(form, "lblLevel")->widget()->accessibleName(), QStringLiteral("HSK 1级"));
+  EXPECT_EQ(grid->itemCount(), 2);
   EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
