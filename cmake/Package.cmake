@@ -14,9 +14,9 @@ set(SUITE_MAINTAINER "The Tavrel Suite developers <tavrel-suite@users.noreply.gi
 # fonts that can show Chinese (the suite's fonts.conf maps the font names its windows ask for onto
 # them). Qt's Wayland plugin lets the windows run on Wayland itself rather than through XWayland;
 # the handwriting pad reads the recogniser's model of simplified Chinese, and says which package
-# to install when it is missing.
+# to install when it is missing; so do the speak buttons, which start espeak-ng's pinyin voice.
 set(SUITE_RUNTIME_PACKAGES "qt6-qpa-plugins, fonts-wqy-zenhei")
-set(SUITE_RECOMMENDED_PACKAGES "qt6-wayland, tegaki-zinnia-simplified-chinese")
+set(SUITE_RECOMMENDED_PACKAGES "qt6-wayland, tegaki-zinnia-simplified-chinese, espeak-ng")
 # Input methods that type Chinese into the look-up boxes.
 set(SUITE_SUGGESTED_PACKAGES "ibus-libpinyin | fcitx5-chinese-addons, fcitx5-frontend-qt6")
 

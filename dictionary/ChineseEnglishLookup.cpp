@@ -24,8 +24,9 @@ void cmdSearchCE_Click(const ChineseEnglishPage& page) {
   }
   const QString pageTemplate = mdlCommon::ReadTextFile(lexicon::dataFile(QStringLiteral("HTML\\CE.htm")));
   // The user's own text is escaped before it goes into the page; the rendering goes in as it is.
+  const QString shown = page.dressRendering ? page.dressRendering(word, rendering) : rendering;
   const QString filled = mdlCommon::FillPlaceholders(
-      pageTemplate, {QStringLiteral("%1"), escapeHtml(word), QStringLiteral("%2"), rendering});
+      pageTemplate, {QStringLiteral("%1"), escapeHtml(word), QStringLiteral("%2"), shown});
   const QString path = writeResultPage(word, filled);
   if (!path.isEmpty()) page.bwsCEResult.Navigate(path);
 }

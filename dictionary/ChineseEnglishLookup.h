@@ -4,12 +4,17 @@
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/TextBox.h"
 
+#include <functional>
+
 namespace Tavrel {
 
 // The button of this page keeps its caption and state throughout, so it is not needed here.
 struct ChineseEnglishPage {
   platform::TextBox& txtSearchCE;
   platform::BrowserPane& bwsCEResult;
+  // When set, makes the rendering of a word found into what the page shows (the learner's tone
+  // colours and level mark); the rendering goes in as it is otherwise.
+  std::function<QString(const QString& word, const QString& rendering)> dressRendering = {};
 };
 
 // Asks "Data\Base4.lxd" for the word's English rendering, writes its result page and shows it.

@@ -165,7 +165,7 @@ QString findRendering(const QString& path, const QString& word) {
   return mdlCommon::FillPlaceholders(value, {QString(QLatin1Char(kDictionaryLineBreak)), QStringLiteral("\r\n")});
 }
 
-WordFrequency::WordFrequency(const QString& path) : file_(path) {
+KeyedLines::KeyedLines(const QString& path) : file_(path) {
   const QByteArrayView bytes = file_.bytes();
   if (bytes.size() >= qsizetype(UINT32_MAX)) return;
   file_.prepare(0, bytes.size());
@@ -176,25 +176,33 @@ WordFrequency::WordFrequency(const QString& path) : file_(path) {
   }
 }
 
-QByteArrayView WordFrequency::wordAt(std::size_t line) const {
+QByteArrayView KeyedLines::keyAt(std::size_t line) const {
   const QByteArrayView bytes = file_.bytes().sliced(lines_[line]);
   const qsizetype tab = bytes.indexOf('\t');
   return tab < 0 ? QByteArrayView() : bytes.first(tab);
 }
 
-std::int64_t WordFrequency::weightOf(QByteArrayView word) const {
-  if (word.isEmpty()) return 0;
-  std::size_t low = 0, high = lines_.size();  // the first line whose word is not below `word`
+QByteArrayView KeyedLines::valueOf(QByteArrayView key) const {
+  if (key.isEmpty()) return {};
+  std::size_t low = 0, high = lines_.size();  // the first line whose key is not below `key`
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (wordAt(middle).compare(word) < 0) low = middle + 1;
+    if (keyAt(middle).compare(key) < 0) low = middle + 1;
     else high = middle;
   }
-  if (low == lines_.size() || wordAt(low) != word) return 0;
-  QByteArrayView rest = file_.bytes().sliced(lines_[low] + word.size() + 1);
-  rest = rest.first(std::min<qsizetype>(rest.size(), 20));
+  if (low == lines_.size() || keyAt(low) != key) return {};
+  QByteArrayView rest = file_.bytes().sliced(lines_[low] + key.size() + 1);
+  const qsizetype end = rest.indexOf('\n');
+  if (end >= 0) rest = rest.first(end);
+  if (rest.endsWith('\r')) rest.chop(1);
+  return rest;
+}
+
+std::int64_t WordFrequency::weightOf(QByteArrayView word) const {
+  QByteArrayView value = lines_.valueOf(word);
+  value = value.first(std::min<qsizetype>(value.size(), 20));
   std::int64_t weight = 0;
-  for (char c : rest) {
+  for (char c : value) {
     if (c < '0' || c > '9') break;
     weight = weight * 10 + (c - '0');
   }

@@ -59,24 +59,38 @@ std::optional<EnglishEntry> findEnglish(const QString& path, const QString& word
 // key), with every "|" turned into CR LF; empty when the word has none.
 QString findRendering(const QString& path, const QString& word);
 
-// How often words are used, from "Data\\Frequency.lxd": lines "<word>\t<weight>" in the code page,
-// sorted by the bytes of the word, English words in lower case; a weight grows with the word's use
-// in a large body of text. The file is looked up in place through a table of where its lines
-// begin; a file that is missing or cannot be read knows no word.
+// A file of lines "<key>\t<value>" in the code page, sorted by the bytes of the key, looked up in
+// place through a table of where its lines begin (made once, when the file is opened). A file that
+// is missing or cannot be read holds no line.
+class KeyedLines {
+ public:
+  explicit KeyedLines(const QString& path);
+
+  // The bytes after the tab of the line whose key is `key`, up to the line's end; empty when no
+  // line has that key.
+  QByteArrayView valueOf(QByteArrayView key) const;
+  bool isEmpty() const { return lines_.empty(); }
+
+ private:
+  QByteArrayView keyAt(std::size_t line) const;
+
+  platform::MappedFile file_;
+  std::vector<std::uint32_t> lines_;  // where each line begins
+};
+
+// How often words are used, from "Data\\Frequency.lxd": lines "<word>\t<weight>", English words in
+// lower case; a weight grows with the word's use in a large body of text.
 class WordFrequency {
  public:
-  explicit WordFrequency(const QString& path);
+  explicit WordFrequency(const QString& path) : lines_(path) {}
 
   // The word's weight; 0 when the file does not list it.
   std::int64_t weightOf(QByteArrayView codePageWord) const;
   std::int64_t weightOf(const QString& word) const;
-  bool isEmpty() const { return lines_.empty(); }
+  bool isEmpty() const { return lines_.isEmpty(); }
 
  private:
-  QByteArrayView wordAt(std::size_t line) const;
-
-  platform::MappedFile file_;
-  std::vector<std::uint32_t> lines_;  // where each line begins
+  KeyedLines lines_;
 };
 
 }  // namespace Tavrel::lexicon

@@ -14,6 +14,7 @@
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
+#include "dictionary/learning/LearningTools.h"
 #include "dictionary/resStrings.h"
 #include "dictionary/SearchPages.h"
 #include "dictionary/SuggestionTyping.h"
@@ -129,6 +130,8 @@ frmMain::frmMain() {
   characterCards_ = std::make_unique<CharacterCards>();
   characterTools_ = std::make_unique<CharacterTools>(*stored_, *characterCards_);
   wireCharacterCards(*stored_, *characterCards_);
+  learningTools_ = std::make_unique<learning::LearningTools>(*stored_);
+  learningTools_->setCharacterCardRequested([this](const QString& character) { openCharacterCard(character); });
 }
 
 void frmMain::openCharacterCard(const QString& character) { characterCards_->openCharacterCard(character); }
@@ -224,7 +227,10 @@ void frmMain::wireButtons() {
   auto* cmdSearchLexicon = find<ctlAButton>(c, "cmdSearchLexicon");
   if (txtSearchLexicon && lvwLexiconResult && cmdSearchLexicon) {
     const WordPage page{*txtSearchLexicon, *lvwLexiconResult, *cmdSearchLexicon};
-    onClick("cmdSearchLexicon", [page] { cmdSearchLexicon_Click(page); });
+    onClick("cmdSearchLexicon", [this, page] {
+      cmdSearchLexicon_Click(page);
+      learningTools_->wordRowsChanged();
+    });
   }
 
   auto* txtEnglishSearch = find<platform::TextBox>(c, "txtEnglishSearch");
@@ -238,7 +244,9 @@ void frmMain::wireButtons() {
   auto* txtSearchCE = find<platform::TextBox>(c, "txtSearchCE");
   auto* bwsCEResult = find<platform::BrowserPane>(c, "bwsCEResult");
   if (txtSearchCE && bwsCEResult) {
-    const ChineseEnglishPage page{*txtSearchCE, *bwsCEResult};
+    const ChineseEnglishPage page{*txtSearchCE, *bwsCEResult, [this](const QString& word, const QString& rendering) {
+                                    return learningTools_->dressRendering(word, rendering);
+                                  }};
     onClick("cmdSearchCE", [page] { cmdSearchCE_Click(page); });
   }
 

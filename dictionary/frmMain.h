@@ -16,6 +16,10 @@ class PageSuggestions;
 class CharacterCards;
 class CharacterTools;
 
+namespace learning {
+class LearningTools;
+}
+
 class frmMain {
  public:
   frmMain();
@@ -36,6 +40,8 @@ class frmMain {
   // Opens the card of a character (its window is made at the first card).
   void openCharacterCard(const QString& character);
   CharacterCards& characterCards() { return *characterCards_; }
+  // The learner's tools of the word and Chinese-to-English pages.
+  learning::LearningTools& learningTools() { return *learningTools_; }
 
   // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
   // keeps the window with everything on it.
@@ -53,6 +59,7 @@ class frmMain {
   std::unique_ptr<suggest::PageSuggestions> suggestions_;
   std::unique_ptr<CharacterCards> characterCards_;
   std::unique_ptr<CharacterTools> characterTools_;
+  std::unique_ptr<learning::LearningTools> learningTools_;
 };
 
 }  // namespace Tavrel

@@ -17,9 +17,14 @@ constexpr char16_t kRowCardCaption[] = u"字卡(&K)";
 
 void wireCharacterCards(const platform::StoredForm& mainForm, CharacterCards& cards) {
   if (auto* list = findControl<platform::ListView>(mainForm, "lvwSearchResult")) {
-    const auto open = [&cards](const platform::ListItem& row) { cards.openCharacterCard(row.Text()); };
-    list->setRowActivated(open);
-    list->setRowMenu({{programText(kRowCardCaption), open}});
+    list->setActivatedHandler([&cards](platform::ListItem& row) { cards.openCharacterCard(row.Text()); });
+    // The row under the pointer is the current one by the time its menu opens; no row, no entry.
+    platform::addContextMenuEntries(*list, [list, &cards] {
+      const platform::ListItem* row = list->SelectedItem();
+      if (!row) return QList<platform::MenuEntry>{};
+      const QString character = row->Text();
+      return QList<platform::MenuEntry>{{programText(kRowCardCaption), [&cards, character] { cards.openCharacterCard(character); }}};
+    });
   }
   auto* box = findControl<platform::TextBox>(mainForm, "txtSearchCE");
   auto* pane = findControl<platform::BrowserPane>(mainForm, "bwsCEResult");

@@ -9,28 +9,46 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
 
+using EntrySource = std::function<QList<MenuEntry>()>;
+
+// The control's own menu: a text box's undo, cut, copy and paste, a page's copy and select all.
+QMenu* standardMenu(QWidget* widget, const QPoint& at) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->createStandardContextMenu();
+  auto* text = qobject_cast<QTextEdit*>(widget);
+  if (!text && widget->parentWidget()) text = qobject_cast<QTextEdit*>(widget->parentWidget());
+  if (text) return text->createStandardContextMenu(text->viewport()->mapFrom(widget, at));
+  return new QMenu;
+}
+
+// One per control: shows the control's own menu with the entries of every source below it.
 class MenuExtender : public QObject {
  public:
-  MenuExtender(QWidget* owner, std::function<QList<MenuEntry>()> entries) : QObject(owner), entries_(std::move(entries)) {}
+  explicit MenuExtender(QWidget* owner) : QObject(owner) {}
+
+  void add(EntrySource source) { sources_.push_back(std::move(source)); }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ContextMenu) return false;
-    auto* owner = static_cast<QWidget*>(parent());
+    auto* widget = static_cast<QWidget*>(watched);
     const auto* request = static_cast<QContextMenuEvent*>(event);
-    std::unique_ptr<QMenu> menu;
-    if (auto* edit = qobject_cast<QLineEdit*>(owner)) menu.reset(edit->createStandardContextMenu());
-    else if (auto* text = qobject_cast<QTextEdit*>(owner)) menu.reset(text->createStandardContextMenu(text->viewport()->mapFromGlobal(request->globalPos())));
-    else menu = std::make_unique<QMenu>();
-    const QList<MenuEntry> entries = entries_();
-    if (!menu->isEmpty() && !entries.isEmpty()) menu->addSeparator();
-    for (const MenuEntry& entry : entries) {
-      QAction* action = menu->addAction(entry.caption);
-      QObject::connect(action, &QAction::triggered, action, entry.chosen);
+    std::unique_ptr<QMenu> menu(standardMenu(widget, request->pos()));
+    for (const EntrySource& source : sources_) {
+      const QList<MenuEntry> entries = source();
+      if (!menu->isEmpty() && !entries.isEmpty()) menu->addSeparator();
+      for (const MenuEntry& entry : entries) {
+        QAction* action = menu->addAction(entry.caption);
+        if (entry.checked) {
+          action->setCheckable(true);
+          action->setChecked(entry.checked());
+        }
+        QObject::connect(action, &QAction::triggered, action, entry.chosen);
+      }
     }
     if (menu->isEmpty()) return false;
     menu->exec(request->globalPos());
@@ -38,8 +56,14 @@ class MenuExtender : public QObject {
   }
 
  private:
-  std::function<QList<MenuEntry>()> entries_;
+  std::vector<EntrySource> sources_;
 };
+
+MenuExtender* extenderOf(const QWidget* widget) {
+  for (QObject* child : widget->children())
+    if (auto* extender = dynamic_cast<MenuExtender*>(child)) return extender;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -50,9 +74,14 @@ void addContextMenuEntries(Control& control, const QList<MenuEntry>& entries) {
 void addContextMenuEntries(Control& control, std::function<QList<MenuEntry>()> entries) {
   QWidget* widget = control.widget();
   if (!widget) return;
-  widget->installEventFilter(new MenuExtender(widget, entries));
-  // A scrolling view takes the pointer's menu request on its viewport.
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(new MenuExtender(widget, entries));
+  MenuExtender* extender = extenderOf(widget);
+  if (!extender) {
+    extender = new MenuExtender(widget);
+    widget->installEventFilter(extender);
+    // A list's right-button click reaches its viewport, the Menu key the list itself.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(extender);
+  }
+  extender->add(std::move(entries));
 }
 
 }  // namespace platform

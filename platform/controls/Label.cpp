@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Label.h"
 
+#include "platform/Units.h"
+
 #include <QLabel>
 
 namespace platform {
@@ -37,6 +39,32 @@ void Label::setWordWrap(bool wrap) {
 
 void Label::setLabelFor(Control& control) {
   if (auto* label = static_cast<QLabel*>(widget())) label->setBuddy(control.widget());
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Label::setRichCaption(const QString& html, const QString& plain) {
+  if (auto* label = static_cast<QLabel*>(widget())) {
+    label->setTextFormat(Qt::RichText);
+    label->setText(html);
+    label->setAccessibleName(plain);
+  }
+}
+
+void Label::setSelectable(bool selectable) {
+  auto* label = static_cast<QLabel*>(widget());
+  if (!label) return;
+  label->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                            : Qt::NoTextInteraction);
+  label->setFocusPolicy(selectable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+int Label::wrappedHeightTwips(int widthTwips) const {
+  auto* label = static_cast<QLabel*>(widget());
+  if (!label) return 0;
+  return pixelsToTwips(label->heightForWidth(twipsToPixels(widthTwips)));
 }
 
 }  // namespace platform

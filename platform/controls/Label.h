@@ -21,6 +21,13 @@ class Label : public Control {
   // Makes the label the one that names `control` for assistive technology (a screen reader
   // says the label's text for the control and reads it as labelled by the label).
   void setLabelFor(Control& control);
+  // Shows `html` (a few inline tags, such as coloured spans); a screen reader hears `plain`.
+  void setRichCaption(const QString& html, const QString& plain);
+  // The text can be selected and copied with the mouse or the keyboard, and the label takes the
+  // focus on its turn in the Tab order, so that a screen reader reads it.
+  void setSelectable(bool selectable);
+  // The height in twips the wrapped caption needs at `widthTwips`.
+  int wrappedHeightTwips(int widthTwips) const;
 };
 
 }  // namespace platform

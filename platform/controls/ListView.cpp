@@ -6,9 +6,11 @@
 #include "platform/Units.h"
 #include "platform/accessibility/IntrinsicControlAccessible.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QHeaderView>
-#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -48,43 +50,62 @@ class ReportView : public KeepsWheel<QTreeWidget> {
   }
 };
 
+// Where a row keeps its mark.
+constexpr int kMarkRole = Qt::UserRole + 1;
+constexpr double kMarkFontScale = 0.8;
+constexpr QRgb kMarkColour = 0x5A5A5A;  // 6.9:1 on white
+constexpr int kMarkPadding = 3;
+
+// Draws a cell's mark, small and framed, at the right end of the cell, the text beside it.
+class MarkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString mark = index.data(kMarkRole).toString();
+    if (mark.isEmpty()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QFont font = option.font;
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * kMarkFontScale);
+    else font.setPixelSize(std::max(1, int(font.pixelSize() * kMarkFontScale)));
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(mark) + 2 * kMarkPadding;
+    // The cell's background (and selection) across its whole width, then the text beside the mark.
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
+    QStyleOptionViewItem text = option;
+    text.rect.setRight(option.rect.right() - width - kMarkPadding);
+    QStyledItemDelegate::paint(painter, text, index);
+    const QRect box(option.rect.right() - width - 1, option.rect.center().y() - metrics.height() / 2, width,
+                    metrics.height());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor colour = selected ? option.palette.highlightedText().color() : QColor(kMarkColour);
+    painter->setPen(QPen(colour, 1));
+    painter->setFont(font);
+    painter->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter->drawText(box, Qt::AlignCenter, mark);
+    painter->restore();
+  }
+};
+
 }  // namespace
 
 QString ListItem::Text() const { return row_->text(0); }
 
-ListItem* ListView::itemOfRow(const QTreeWidgetItem* row) const {
-  for (const auto& item : items_.rows_)
-    if (item->row_ == row) return item.get();
-  return nullptr;
+void ListItem::setMark(const QString& mark, const QString& spoken) {
+  row_->setData(0, kMarkRole, mark);
+  row_->setData(0, Qt::AccessibleTextRole, mark.isEmpty() ? QVariant() : QVariant(row_->text(0) + u' ' + spoken));
 }
 
-void ListView::setRowActivated(std::function<void(const ListItem&)> activated) {
-  auto* view = static_cast<QTreeWidget*>(widget());
-  QObject::connect(view, &QTreeWidget::itemActivated, view,
-                   [this, activated = std::move(activated)](QTreeWidgetItem* row) {
-                     if (const ListItem* item = itemOfRow(row)) activated(*item);
-                   });
-}
-
-void ListView::setRowMenu(QList<RowAction> entries) {
-  auto* view = static_cast<QTreeWidget*>(widget());
-  view->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(view, &QWidget::customContextMenuRequested, view, [this, view, entries = std::move(entries)](QPoint at) {
-    QTreeWidgetItem* row = view->itemAt(at);
-    if (!row || !view->viewport()->rect().contains(at)) row = view->currentItem();
-    const ListItem* item = itemOfRow(row);
-    if (!item) return;
-    if (row == view->currentItem()) at = view->visualItemRect(row).center();
-    QMenu menu;
-    for (const RowAction& entry : entries)
-      QObject::connect(menu.addAction(entry.caption), &QAction::triggered, &menu, [&entry, item] { entry.chosen(*item); });
-    menu.exec(view->viewport()->mapToGlobal(at));
-  });
-}
-
-const ListItem* ListView::currentItem() const {
-  return itemOfRow(static_cast<QTreeWidget*>(widget())->currentItem());
-}
+QString ListItem::Mark() const { return row_->data(0, kMarkRole).toString(); }
 
 void ListItem::SubItems::Add(int index, const QString& text) {
   if (index < 1) return;
@@ -111,6 +132,7 @@ ListView::ListView(QWidget* parent)
   view->setColumnCount(0);
   view->header()->setStretchLastSection(false);
   view->header()->setSectionsMovable(false);
+  view->setItemDelegateForColumn(0, new MarkDelegate(view));
 }
 
 ListView::~ListView() {
@@ -161,6 +183,28 @@ void ListView::Items::Clear() {
   byKey_.clear();
   rows_.clear();
   view_->clear();
+}
+
+ListItem* ListView::itemOf(const QTreeWidgetItem* row) const {
+  for (const auto& item : items_.rows_)
+    if (item->row_ == row) return item.get();
+  return nullptr;
+}
+
+ListItem* ListView::SelectedItem() const {
+  const QTreeWidgetItem* current = static_cast<QTreeWidget*>(widget())->currentItem();
+  return current ? itemOf(current) : nullptr;
+}
+
+void ListView::setSelectedItem(ListItem& item) { static_cast<QTreeWidget*>(widget())->setCurrentItem(item.row_); }
+
+void ListView::setActivatedHandler(std::function<void(ListItem& item)> handler) {
+  auto* view = static_cast<QTreeWidget*>(widget());
+  if (!activated_)
+    QObject::connect(view, &QTreeWidget::itemActivated, view, [this](QTreeWidgetItem* row) {
+      if (ListItem* item = itemOf(row); item && activated_) activated_(*item);
+    });
+  activated_ = std::move(handler);
 }
 
 ListItem* ListView::Items::Item(int index) const {

@@ -5,7 +5,6 @@
 #include "platform/controls/Control.h"
 
 #include <QHash>
-#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -24,6 +23,10 @@ class ListItem {
  public:
   QString Key() const { return key_; }
   QString Text() const;
+  // A small mark drawn at the right end of the row's first cell ("HSK 3"); `spoken` is what a
+  // screen reader hears for it. An empty mark removes it.
+  void setMark(const QString& mark, const QString& spoken);
+  QString Mark() const;
 
   class SubItems {
    public:
@@ -95,27 +98,22 @@ class ListView : public Control {
   Columns& ColumnHeaders() { return columns_; }
   Items& ListItems() { return items_; }
 
-  // What a row offers: `activated` runs on a double-click on a row and on Enter with a row
-  // current; the context menu (right button, Menu key, Shift+F10) lists the entries for the row
-  // under the pointer, or the current row when asked from the keyboard, and is not shown over no
-  // row.
-  struct RowAction {
-    QString caption;  // "&" marks the access key
-    std::function<void(const ListItem&)> chosen;
-  };
-  void setRowActivated(std::function<void(const ListItem&)> activated);
-  void setRowMenu(QList<RowAction> entries);
-  // The current row; nullptr when there is none.
-  const ListItem* currentItem() const;
+  // The current row (the one the keyboard or the last click chose), or nullptr.
+  ListItem* SelectedItem() const;
+  // Makes `item`, a row of this list, the current one.
+  void setSelectedItem(ListItem& item);
+  // Called with the row that was double-clicked or on which Enter was pressed.
+  void setActivatedHandler(std::function<void(ListItem& item)> handler);
 
   // Default width of a column added without one.
   static constexpr int kDefaultColumnWidthTwips = 1440;
 
  private:
-  ListItem* itemOfRow(const QTreeWidgetItem* row) const;
+  ListItem* itemOf(const QTreeWidgetItem* row) const;
 
   Columns columns_;
   Items items_;
+  std::function<void(ListItem&)> activated_;
 };
 
 }  // namespace platform

@@ -147,14 +147,14 @@ TEST_F(Dictionary, KeysReachOnlyThePageInViewAndEnterSearches) {
   window.key("Return");
   window.answerBox(QStringLiteral("警告"));
 
-  // Word page: Enter searches. Tab walks the page's list, its two buttons and the strip, and
-  // comes back to the box: Enter there finds the word already listed.
+  // Word page: Enter searches. Tab walks the page's list, its three buttons (clear, speak,
+  // search) and the strip, and comes back to the box: Enter there finds the word already listed.
   window.click(kHomeTab);
   window.key("Right Right");
   window.typeInto(kTextBox, QStringLiteral("一心一意"));
   window.key("Return");
   ASSERT_TRUE(waitFor([&] { return holdsText(kFirstRow); })) << "Enter did not search";
-  window.key("Tab Tab Tab Tab Tab Return");
+  window.key("Tab Tab Tab Tab Tab Tab Return");
   window.answerBox(QStringLiteral("警告"));
 
   // Alt+R, which both clear buttons answer to, empties the word list only.

@@ -64,6 +64,20 @@ def gbk(text):
     return text.encode("gbk")
 
 
+IDIOM_EXPLANATION = ("lit. draw legs on a snake (idiom); fig. to ruin the effect by adding sth superfluous; "
+                     "to overdo it")
+
+
+def word_record(word, explanation, pinyin):
+    """A record of the word file: three text fields, each followed by its length in characters."""
+    record = bytearray(b" " * 1200)
+    for offset, size, text in ((0, 24, word), (28, 1100, explanation), (1132, 64, pinyin)):
+        data = gbk(text)[:size]
+        record[offset:offset + len(data)] = data
+        record[offset + size:offset + size + 4] = len(text).to_bytes(4, "little", signed=True)
+    return bytes(record)
+
+
 def write_program_folder(folder):
     shutil.copy(TAVREL, os.path.join(folder, "Tavrel"))
     fonts = os.path.join(os.path.dirname(TAVREL), "fonts.conf")
@@ -71,7 +85,7 @@ def write_program_folder(folder):
         shutil.copy(fonts, os.path.join(folder, "fonts.conf"))
     files = {
         "Data/Base1.lxd": gbk("中=4|1|丨|khk|zhōng\r\n国=8|3|囗|lgyi|guó\r\n"),
-        "Data/Base2.lxd": b"x",
+        "Data/Base2.lxd": word_record("画蛇添足", IDIOM_EXPLANATION, "huà shé tiān zú"),
         "Data/Base3.lxd": b"x",
         "Data/Base4.lxd": gbk("[Dictionary]\r\n你好=hello|how do you do\r\n"),
         "Data/Base5.lxd": b"x",
@@ -480,6 +494,37 @@ class DictionaryAccessibility(unittest.TestCase):
             self.assertLessEqual({"丨", "囗"}, radicals)
         finally:
             self.close_tool_window(index)
+    def test_word_card_opens_from_a_row_with_the_keyboard_and_shows_the_whole_entry(self):
+        self.select_tab("汉语词典")
+        box = self.control("text", "需要查什么词语(包括成语)")
+        box.set_text_contents("画蛇添足")
+        self.grab_focus(box)
+        view = next(n for n in find_all(self.window, "tree") if in_view(n))
+        subprocess.run(["xdotool", "key", "Return"], check=True)  # Enter in the box searches
+        self.assertTrue(wait_for(lambda: view.get_n_rows() == 1))
+        # Tab goes from the box to the list, whose newest row is current; Enter opens its card.
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        self.assertTrue(wait_for(lambda: (self.focused() is not None
+                                          and role(self.focused()) in ("tree", "table cell", "tree item"))),
+                        self.focused() and role(self.focused()))
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        card = wait_for(lambda: find(self.app, "frame", "词语卡片 - 画蛇添足"))
+        self.assertIsNotNone(card, "no word card")
+        try:
+            # The whole reading and explanation, which the list's columns cut.
+            self.assertIsNotNone(wait_for(lambda: find(card, "label", "huà shé tiān zú")))
+
+            self.assertIsNotNone(wait_for(lambda: find(card, "label", IDIOM_EXPLANATION)))
+            speak = find(card, "push button", "朗读(P)")
+            self.assertIsNotNone(speak)
+            self.assertEqual(speak.get_key_binding(action_index(speak, "press")), "Alt+P")
+            self.assertTrue(wait_for(lambda: Atspi.StateType.FOCUSED in states(speak)))
+            cells = [n.get_name() for n in walk(card) if n.get_name() in ("画", "蛇", "添", "足")]
+            self.assertEqual(cells, ["画", "蛇", "添", "足"])
+        finally:
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+        self.assertTrue(wait_for(lambda: find(self.app, "frame", "词语卡片 - 画蛇添足") is None
+                                 or not in_view(find(self.app, "frame", "词语卡片 - 画蛇添足"))))
 
     def test_press_that_opens_a_message_box_answers_at_once(self):
         self.select_tab("汉语字典")
