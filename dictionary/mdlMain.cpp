@@ -2,13 +2,17 @@
 #include "dictionary/mdlMain.h"
 
 #include "common/PreviousInstance.h"
+#include "dictionary/CommandLookup.h"
 #include "dictionary/frmMain.h"
 #include "dictionary/mdlChecksum.h"
 #include "dictionary/resStrings.h"
+#include "platform/App.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/Process.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,10 +24,16 @@ std::unique_ptr<frmMain>& mainWindow() {
   return window;
 }
 
+// Look-ups that later starts hand on run in this window, as it came to the front for them.
+void runHandedOnRequest(const QString& message) {
+  if (frmMain* window = MainWindow()) runLookupRequest(*window, requestFromMessage(message));
+}
+
 }  // namespace
 
 void Main() {
-  mdlCommon::EndIfAnotherInstanceRuns();
+  const LookupRequest request = lookupRequestFrom(platform::programArguments());
+  mdlCommon::EndIfAnotherInstanceRuns(messageFor(request));
 
   if (!mdlChecksum::CheckDataFiles()) {
     platform::MsgBox(LoadResString(149), platform::vbCritical, LoadResString(148));
@@ -34,6 +44,10 @@ void Main() {
   // The window goes while the application still runs, not with the program's static objects.
   qAddPostRoutine([] { mainWindow().reset(); });
   mainWindow()->Show();
+  platform::app::setMessageReceiver(runHandedOnRequest);
+  // The window's own look-up runs once it is shown, from the event loop, as a click would.
+  if (request.kind != LookupRequest::Kind::None)
+    QTimer::singleShot(0, qApp, [request] { runHandedOnRequest(messageFor(request)); });
 }
 
 frmMain* MainWindow() { return mainWindow().get(); }

@@ -11,7 +11,8 @@ const CommandLine::ProgramTexts kCommandLine{
     QStringLiteral("oskent"), QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_VERSION),
     QStringLiteral("[OPTION]... [ARGUMENT]..."),
     QStringLiteral("Installs the Tavrel dictionary's missing components for this user, then starts the\n"
-                   "dictionary with the ARGUMENTs.")};
+                   "dictionary with the ARGUMENTs."),
+    QString()};
 
 void startup() { Oskent::Main(Oskent::loadMainWindow); }
 
