@@ -19,6 +19,6 @@ const CommandLine::ProgramTexts kCommandLine{
 
 int main(int argc, char** argv) {
   if (const auto status = CommandLine::answerStandardOptions(argc, argv, kCommandLine)) return *status;
-  return platform::runProgram(argc, argv, {QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_COMPANY)},
+  return platform::runProgram(argc, argv, {QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_COMPANY), QStringLiteral("tavrel-suite-dictionary")},
                               Tavrel::Main);
 }

@@ -20,5 +20,5 @@ void startup() { Oskent::Main(Oskent::loadMainWindow); }
 
 int main(int argc, char** argv) {
   if (const auto status = CommandLine::answerStandardOptions(argc, argv, kCommandLine)) return *status;
-  return platform::runProgram(argc, argv, {QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_COMPANY)}, startup);
+  return platform::runProgram(argc, argv, {QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_COMPANY), QStringLiteral("tavrel-suite-launcher")}, startup);
 }
