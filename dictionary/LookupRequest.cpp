@@ -54,6 +54,19 @@ LookupRequest lookupRequestFrom(const QStringList& arguments) {
   return request;
 }
 
+bool holdsOnlyLookupOptions(const QStringList& arguments) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) return true;
+    if (argument == kLookupOption)
+      ++i;
+    else if (argument.startsWith(u'-') && argument != QLatin1String("-") && argument != kSelectionOption &&
+             !argument.startsWith(kLookupOption + u'='))
+      return false;
+  }
+  return true;
+}
+
 QString messageFor(const LookupRequest& request) {
   switch (request.kind) {
     case LookupRequest::Kind::Text: return kTextMessage + request.text;

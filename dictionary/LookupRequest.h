@@ -23,6 +23,10 @@ struct LookupRequest {
 // options are ignored.
 LookupRequest lookupRequestFrom(const QStringList& arguments);
 
+// Whether `arguments`, as the program got them before the window system took its own options,
+// hold only what lookupRequestFrom reads: then they need no window system to be understood.
+bool holdsOnlyLookupOptions(const QStringList& arguments);
+
 // The request as a message between instances, and back; a message that is not one gives None.
 QString messageFor(const LookupRequest& request);
 LookupRequest requestFromMessage(const QString& message);

@@ -19,6 +19,7 @@ const CommandLine::ProgramTexts kCommandLine{
 
 int main(int argc, char** argv) {
   if (const auto status = CommandLine::answerStandardOptions(argc, argv, kCommandLine)) return *status;
+  if (Tavrel::HandedOnToRunningInstance(argc, argv, QStringLiteral(SUITE_APP_TITLE))) return 0;
   return platform::runProgram(argc, argv, {QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_COMPANY), QStringLiteral("tavrel-suite-dictionary")},
                               Tavrel::Main);
 }

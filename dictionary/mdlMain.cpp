@@ -9,6 +9,7 @@
 #include "platform/App.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/Console.h"
 #include "platform/Process.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,16 @@ void Main() {
   // The window's own look-up runs once it is shown, from the event loop, as a click would.
   if (request.kind != LookupRequest::Kind::None)
     QTimer::singleShot(0, qApp, [request] { runHandedOnRequest(messageFor(request)); });
+}
+
+bool HandedOnToRunningInstance(int argc, char** argv, const QString& title) {
+  const QStringList arguments = platform::programArguments(argc, argv);
+  // Options of the window system (-platform NAME) would be taken for words here: such a start
+  // hands its look-up on from Main, once Qt has taken them.
+  if (!holdsOnlyLookupOptions(arguments)) return false;
+  const LookupRequest request = lookupRequestFrom(arguments);
+  return request.kind != LookupRequest::Kind::None &&
+         platform::app::handOnToRunningInstance(title, messageFor(request));
 }
 
 frmMain* MainWindow() { return mainWindow().get(); }

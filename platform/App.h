@@ -34,6 +34,11 @@ bool prevInstance();
 // empty. Returns whether a window was activated.
 bool activate(const QString& caption, const QString& message = {});
 
+// Before the window system starts: when an instance of the program titled `title` runs, asks it
+// to bring its window (captioned `title`) to the front and hands it `message`. Returns whether it
+// did; a program that gets true has nothing left to do.
+bool handOnToRunningInstance(const QString& title, const QString& message);
+
 // Receives the messages that later instances hand this one with `activate`, after its window
 // came to the front, from the event loop. The text comes from another process: untrusted.
 void setMessageReceiver(std::function<void(const QString& message)> receiver);

@@ -35,6 +35,17 @@ TEST(LookupRequest, ComesFromTheArgumentsLeftToTheProgram) {
     EXPECT_EQ(Tavrel::lookupRequestFrom(c.arguments), c.request) << c.arguments.join(' ').toStdString();
 }
 
+// Before Qt takes its options, only arguments that hold nothing of Qt's are read.
+TEST(LookupRequest, ArgumentsWithoutTheWindowSystemsOptionsAreReadBeforeItStarts) {
+  for (const QStringList& ours : {QStringList{}, QStringList{"词"}, QStringList{"--lookup", "-platform"},
+                                  QStringList{"--lookup=-x", "--selection"}, QStringList{"--", "-platform", "xcb"},
+                                  QStringList{"-"}})
+    EXPECT_TRUE(Tavrel::holdsOnlyLookupOptions(ours)) << ours.join(' ').toStdString();
+  for (const QStringList& theirs : {QStringList{"-platform", "xcb", "词"}, QStringList{"词", "-style", "fusion"},
+                                    QStringList{"--unknown"}})
+    EXPECT_FALSE(Tavrel::holdsOnlyLookupOptions(theirs)) << theirs.join(' ').toStdString();
+}
+
 TEST(LookupRequest, TravelsAsAMessageAndGarbageIsNoRequest) {
   for (const LookupRequest& request : {LookupRequest{Kind::Text, "词"}, LookupRequest{Kind::Text, ""},
                                        LookupRequest{Kind::Text, "selection\n\t"}, LookupRequest{Kind::Selection, {}}})
