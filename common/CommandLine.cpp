@@ -37,11 +37,12 @@ QString helpText(const ProgramTexts& program) {
              "Usage: %1 %2\n"
              "%3\n"
              "\n"
-             "  -h, --help     show this help and exit\n"
-             "      --version  show the version and exit\n"
+             "%4"
+             "  -h, --help         show this help and exit\n"
+             "      --version      show the version and exit\n"
              "\n"
              "Qt's own options (such as -platform or -style) are taken as well. See %1(1).\n")
-      .arg(program.command, program.synopsis, program.description);
+      .arg(program.command, program.synopsis, program.description, program.options);
 }
 
 std::optional<int> answerStandardOptions(int argc, char** argv, const ProgramTexts& program) {

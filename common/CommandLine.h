@@ -27,6 +27,7 @@ struct ProgramTexts {
   QString version;      // the suite's version, "0.1.0"
   QString synopsis;     // the arguments after the command in the usage line, "[OPTION]..."
   QString description;  // one or two sentences on what the program does
+  QString options;      // the program's own options, one help line each ("" for none)
 };
 
 QString versionText(const ProgramTexts& program);

@@ -51,11 +51,13 @@ foreach(entry launcher:oskent:${SUITE_LAUNCHER_ENTRY} dictionary:tavrel:${SUITE_
   desktop_string("${prefix}/${SUITE_BIN_DIR}/${command}" tryExec)
   desktop_exec_argument("${prefix}/${SUITE_BIN_DIR}/${command}" exec)
   file(READ "${template}" text)
-  # Whole lines replaced by regular expression: backslashes in the new text are doubled for it.
+  # TryExec lines replaced whole, the command of each Exec line (the entry's and its actions')
+  # replaced and its arguments kept, by regular expression: backslashes in the new text are
+  # doubled for it.
   string(REPLACE "\\" "\\\\" tryExec "TryExec=${tryExec}")
   string(REPLACE "\\" "\\\\" exec "Exec=${exec}")
   string(REGEX REPLACE "(^|\n)TryExec=[^\n]*" "\\1${tryExec}" text "${text}")
-  string(REGEX REPLACE "(^|\n)Exec=[^\n]*" "\\1${exec}" text "${text}")
+  string(REGEX REPLACE "(^|\n)Exec=[^ \n]*" "\\1${exec}" text "${text}")
   set(file "${applications}/tavrel-suite-${name}.desktop")
   file(WRITE "${file}" "${text}")
   message(STATUS "Installing: ${file}")

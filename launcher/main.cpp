@@ -11,7 +11,8 @@ const CommandLine::ProgramTexts kCommandLine{
     QStringLiteral("oskent"), QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_VERSION),
     QStringLiteral("[OPTION]... [ARGUMENT]..."),
     QStringLiteral("Installs the Tavrel dictionary's missing components for this user, then starts the\n"
-                   "dictionary with the ARGUMENTs.")};
+                   "dictionary with the ARGUMENTs."),
+    QString()};
 
 void startup() { Oskent::Main(Oskent::loadMainWindow); }
 
@@ -19,5 +20,5 @@ void startup() { Oskent::Main(Oskent::loadMainWindow); }
 
 int main(int argc, char** argv) {
   if (const auto status = CommandLine::answerStandardOptions(argc, argv, kCommandLine)) return *status;
-  return platform::runProgram(argc, argv, {QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_COMPANY)}, startup);
+  return platform::runProgram(argc, argv, {QStringLiteral(SUITE_APP_TITLE), QStringLiteral(SUITE_COMPANY), QStringLiteral("tavrel-suite-launcher")}, startup);
 }

@@ -48,8 +48,16 @@ bool prevInstance() {
   return state().guard->anotherIsRunning();
 }
 
-bool activate(const QString& caption) {
-  return activateLocalWindow(caption) || InstanceGuard::requestActivation(caption, caption);
+bool activate(const QString& caption, const QString& message) {
+  return activateLocalWindow(caption) || InstanceGuard::requestActivation(caption, caption, message);
+}
+
+bool handOnToRunningInstance(const QString& title, const QString& message) {
+  return InstanceGuard::requestActivation(title, title, message);
+}
+
+void setMessageReceiver(std::function<void(const QString& message)> receiver) {
+  InstanceGuard::setMessageReceiver(std::move(receiver));
 }
 
 }  // namespace platform::app

@@ -21,6 +21,7 @@ namespace platform {
 namespace {
 
 InstanceGuard::Patience activationPatience;
+InstanceGuard::MessageReceiver messageReceiver;
 // How long the first instance keeps a connection that has not yet sent its whole line.
 constexpr int kPeerPatienceMs = 10000;
 
@@ -56,6 +57,27 @@ QString basePath(const QString& title) {
 QByteArray socketPath(const QString& base) { return pathBytes(base + QStringLiteral(".sock")); }
 QByteArray lockPath(const QString& base) { return pathBytes(base + QStringLiteral(".lock")); }
 
+// What a request line holds: a caption, then optionally a tab and a message in base64. A message
+// that does not decode is dropped; the caption is still activated.
+struct ActivationRequest {
+  QString caption;
+  QString message;
+};
+
+ActivationRequest requestFrom(const QByteArray& line) {
+  const qsizetype tab = line.indexOf('\t');
+  if (tab < 0) return {QString::fromUtf8(line), {}};
+  const auto decoded = QByteArray::fromBase64Encoding(line.mid(tab + 1), QByteArray::AbortOnBase64DecodingErrors);
+  QString message = decoded ? QString::fromUtf8(*decoded).left(InstanceGuard::kMaxMessageLength) : QString();
+  return {QString::fromUtf8(line.first(tab)), message};
+}
+
+QByteArray requestLine(const QString& caption, const QString& message) {
+  QByteArray line = caption.toUtf8();
+  if (!message.isEmpty()) line += '\t' + message.left(InstanceGuard::kMaxMessageLength).toUtf8().toBase64();
+  return line + '\n';
+}
+
 // One connection to the first instance. Reads the caption line as it arrives, without ever
 // waiting for it, answers and ends. A connection that closes early, sends an over-long line or
 // stays silent too long is ended unanswered.
@@ -82,16 +104,21 @@ class Peer : public QObject {
       QByteArray caption;
       switch (localsocket::lineIn(received_, caption)) {
         case localsocket::LineState::Partial: continue;
-        case localsocket::LineState::Complete: answer(QString::fromUtf8(caption)); return end();
+        case localsocket::LineState::Complete: answer(caption); return end();
         case localsocket::LineState::TooLong: return end();
       }
     }
   }
 
-  void answer(const QString& caption) {
-    const char* reply = activateLocalWindow(caption) ? "1\n" : "0\n";
+  void answer(const QByteArray& line) {
+    const ActivationRequest request = requestFrom(line);
+    const bool activated = activateLocalWindow(request.caption);
     // Two bytes always fit in a fresh connection's buffer; a peer that has gone needs no answer.
-    ::send(fd_, reply, 2, MSG_NOSIGNAL);
+    ::send(fd_, activated ? "1\n" : "0\n", 2, MSG_NOSIGNAL);
+    if (activated && !request.message.isEmpty() && messageReceiver)
+      QTimer::singleShot(0, qApp, [message = request.message] {
+        if (messageReceiver) messageReceiver(message);
+      });
   }
 
   // Stops reading and deletes this connection once control is back in the event loop.
@@ -157,14 +184,16 @@ void InstanceGuard::listen(const QByteArray& path) {
 
 void InstanceGuard::setPatience(const Patience& patience) { activationPatience = patience; }
 
-bool InstanceGuard::requestActivation(const QString& title, const QString& caption) {
+void InstanceGuard::setMessageReceiver(MessageReceiver receiver) { messageReceiver = std::move(receiver); }
+
+bool InstanceGuard::requestActivation(const QString& title, const QString& caption, const QString& message) {
   const Patience patience = activationPatience;
   const QString base = basePath(title);
   if (base.isEmpty() || !lockIsHeld(base)) return false;
   const localsocket::AddressPath address(socketPath(base));
   if (address.path().isEmpty()) return false;
   const localsocket::OwnedFd socket(localsocket::connectTo(address.path(), patience.connectMs));
-  return socket.fd >= 0 && localsocket::sendAll(socket.fd, caption.toUtf8() + '\n', patience.answerMs) &&
+  return socket.fd >= 0 && localsocket::sendAll(socket.fd, requestLine(caption, message), patience.answerMs) &&
          localsocket::receiveLine(socket.fd, patience.answerMs).startsWith('1');
 }
 

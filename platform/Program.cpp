@@ -5,6 +5,7 @@
 #include "drawing/FontResolver.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 namespace platform {
 
@@ -13,6 +14,7 @@ int runProgram(int argc, char** argv, const ProgramIdentity& identity, void (*st
   // The windows' class (WM_CLASS) is the program's title, whatever name started it ("tavrel" from
   // bin/ included), so that menu entries can name it as StartupWMClass.
   QApplication::setApplicationName(identity.title);
+  if (!identity.desktopFileName.isEmpty()) QGuiApplication::setDesktopFileName(identity.desktopFileName);
   QApplication::setFont(toQFont(systemInterfaceFont()));
   app::setIdentity(identity.title, identity.companyName);
   startup();

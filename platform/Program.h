@@ -9,6 +9,9 @@ namespace platform {
 struct ProgramIdentity {
   QString title;
   QString companyName;
+  // The name of the program's menu entry without ".desktop": on Wayland the windows' app id, by
+  // which the desktop finds the entry's icon and name. Empty for none.
+  QString desktopFileName;
 };
 
 int runProgram(int argc, char** argv, const ProgramIdentity& identity, void (*startup)());

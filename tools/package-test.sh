@@ -66,10 +66,12 @@ done
 
 # Each menu entry starts an installed command and shows an installed icon.
 for entry in /usr/share/applications/tavrel-suite-*.desktop; do
-  command=$(sed -n 's/^Exec=//p' "$entry")
-  command=${command//\"/}
-  [ -x "$command" ] && grep -qxF "$command" "$work/installed" ||
-    fail "$entry starts $command, not an installed command"
+  # The entry's Exec line and those of its actions: a quoted command, then arguments.
+  for command in $(sed -n 's/^Exec="\([^"]*\)".*/\1/p' "$entry"); do
+    [ -x "$command" ] && grep -qxF "$command" "$work/installed" ||
+      fail "$entry starts $command, not an installed command"
+  done
+  [ "$(grep -c '^Exec=' "$entry")" = "$(grep -c '^Exec="' "$entry")" ] || fail "$entry has an unquoted command"
   icon=$(sed -n 's/^Icon=//p' "$entry")
   [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$entry shows no installed icon $icon"
 done

@@ -18,6 +18,7 @@
 //   bench_window_startup --bare      (the reference window itself)
 //   bench_window_startup --bare-text (the reference window with one line of Chinese)
 #include "BenchFigures.h"
+#include "PrivateBus.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,9 +50,10 @@ namespace {
 
 using bench::loadAverage;
 using bench::median;
+using bench::kInsideBus;
+using bench::runInsidePrivateBus;
 
 constexpr int kWidth = 601, kHeight = 329;  // the dictionary's client area, 9015 x 4935 twips
-constexpr const char* kInsideBus = "TAVREL_BENCH_INSIDE_BUS";
 
 // Where the dictionary's pages hold their controls, in client pixels (the strip at (8, 8), the
 // controls of the active page at their twips / 15 inside it).
@@ -314,20 +316,6 @@ Run measure(Screen& screen, const QString& program, const QStringList& args, con
   return run;
 }
 
-// Runs this benchmark again inside a private session bus, which ends with it.
-int runInsidePrivateBus(char** argv) {
-  if (QStandardPaths::findExecutable("dbus-run-session").isEmpty()) {
-    std::fprintf(stderr, "dbus-run-session is not installed\n");
-    return 1;
-  }
-  ::setenv(kInsideBus, "1", 1);
-  std::vector<char*> args = {const_cast<char*>("dbus-run-session"), const_cast<char*>("--")};
-  for (char** arg = argv; *arg; ++arg) args.push_back(*arg);
-  args.push_back(nullptr);
-  ::execvp("dbus-run-session", args.data());
-  std::perror("dbus-run-session");
-  return 1;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -257,6 +258,10 @@ class SuggestionPopup::List : public QObject {
     const int shown = std::clamp(rows_->topLevelItemCount(), 1, kVisibleRows);
     const int labelHeight = queryLabel_->isVisible() ? queryLabel_->sizeHint().height() : 0;
     const int height = labelHeight + shown * rowHeight + 2 * rows_->frameWidth();
+    // A popup of the box's window: on Wayland, where a window knows no place on the screen, the
+    // compositor puts it relative to that window, at the offset the two global points give.
+    window_->winId();
+    if (QWindow* parent = edit_->window()->windowHandle()) window_->windowHandle()->setTransientParent(parent);
     window_->setGeometry(QRect(edit_->mapToGlobal(QPoint(0, edit_->height())), QSize(edit_->width(), height)));
     if (!window_->isVisible()) window_->show();
   }

@@ -16,6 +16,16 @@ bool endsLine(QChar c) {
   return c == u'\r' || c == u'\n' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+}  // namespace
+
+QString TextBox::oneLine(const QString& text) {
+  QString line = text;
+  line.removeIf(endsLine);
+  return line;
+}
+
+namespace {
+
 bool isPairEnd(const QString& text, qsizetype i) {
   return i > 0 && i < text.size() && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
 }
@@ -128,8 +138,7 @@ void TextBox::fitUserEdit() {
   // Whether Qt told of the change before or after the edit, the text before it is at hand.
   const QString before = current_ == now ? previous_ : current_;
   const Edit e = editBetween(before, now);
-  QString brought = now.mid(e.start, e.length);
-  brought.removeIf(endsLine);
+  QString brought = oneLine(now.mid(e.start, e.length));
   const QString around = now.left(e.start) + now.mid(e.start + e.length);
   if (maxLength_ > 0) {
     const int room = maxLength_ - characterCount(around);

@@ -19,6 +19,8 @@ class TextBox : public Control {
   void setText(const QString& text);
   // How many characters `text` holds for the limit (a surrogate pair is one).
   static int characterCount(const QString& text);
+  // `text` without its line breaks and tabs, as the box takes pasted text.
+  static QString oneLine(const QString& text);
 
   // 0 means no limit of our own.
   int MaxLength() const { return maxLength_; }

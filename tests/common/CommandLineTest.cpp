@@ -37,7 +37,8 @@ TEST(CommandLine, AnswersHelpAndVersionAndLeavesEverythingElseInOrder) {
 }
 
 TEST(CommandLine, TextsNameTheProgramItsVersionAndItsOptions) {
-  const CommandLine::ProgramTexts program{"tavrel", "Tavrel", "1.2.3", "[OPTION]...", "A dictionary."};
+  const CommandLine::ProgramTexts program{"tavrel", "Tavrel", "1.2.3", "[OPTION]...", "A dictionary.",
+                                          "      --lookup TEXT  look TEXT up\n"};
   EXPECT_TRUE(CommandLine::versionText(program).startsWith("Tavrel 1.2.3 (Tavrel Suite)\n"));
   EXPECT_TRUE(CommandLine::versionText(program).contains("MIT"));
   const QString help = CommandLine::helpText(program);
@@ -45,6 +46,7 @@ TEST(CommandLine, TextsNameTheProgramItsVersionAndItsOptions) {
   EXPECT_TRUE(help.contains("--help")) << help.toStdString();
   EXPECT_TRUE(help.contains("--version")) << help.toStdString();
   EXPECT_TRUE(help.contains("tavrel(1)")) << help.toStdString();
+  EXPECT_TRUE(help.contains("\n\n      --lookup TEXT  look TEXT up\n  -h, --help")) << help.toStdString();
 }
 
 }  // namespace

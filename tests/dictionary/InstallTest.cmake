@@ -53,6 +53,10 @@ foreach(entry tavrel-suite-launcher:oskent:Oskent tavrel-suite-dictionary:tavrel
   if(EXISTS ${file})
     file(STRINGS ${file} exec REGEX "^Exec=")
     set(installedExec "Exec=\"${prefix}/bin/${command}\"")
+    # The dictionary's action looks up the selected word with the same command.
+    if(command STREQUAL "tavrel")
+      list(APPEND installedExec "Exec=\"${prefix}/bin/${command}\" --selection")
+    endif()
     expect("exec STREQUAL installedExec" "${name}: ${exec} is not the installed command")
     file(STRINGS ${file} wmClass REGEX "^StartupWMClass=")
     set(expectedClass "StartupWMClass=${windowClass}")

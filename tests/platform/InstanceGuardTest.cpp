@@ -115,10 +115,46 @@ TEST_F(Instances, AnswersRequestsWhilePeersStaySilent) {
 
 // Asks `title`'s running instance, from another thread, to activate the window `caption` while
 // this thread keeps the event loop turning for the answer.
-bool activationAnswered(const QString& title, const QString& caption) {
-  auto answer = std::async(std::launch::async, [&] { return InstanceGuard::requestActivation(title, caption); });
+bool activationAnswered(const QString& title, const QString& caption, const QString& message = {}) {
+  auto answer = std::async(std::launch::async, [&] { return InstanceGuard::requestActivation(title, caption, message); });
   while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) QCoreApplication::processEvents();
   return answer.get();
+}
+
+// A request may carry a message: the first instance hands it to its receiver once the window is
+// activated, from the event loop; a request that activated nothing hands nothing on. What peers
+// send is untrusted: a message that does not decode is dropped, binary junk is no caption, and an
+// over-long message is cut.
+TEST_F(Instances, HandsMessagesOnAndDropsWhatDoesNotDecode) {
+  QWidget window;
+  window.setWindowTitle("Tavrel Messages");
+  window.show();
+  InstanceGuard first("Tavrel");
+  ASSERT_FALSE(first.anotherIsRunning());
+  QStringList received;
+  InstanceGuard::setMessageReceiver([&](const QString& message) { received.append(message); });
+
+  EXPECT_TRUE(activationAnswered("Tavrel", "Tavrel Messages", "lookup:词\n\t"));
+  EXPECT_TRUE(activationAnswered("Tavrel", "Tavrel Messages", QString(2000, u'词')));
+  EXPECT_FALSE(activationAnswered("Tavrel", "No such window", "lookup:x"));
+  // Lines as a hostile peer of the same user may send them.
+  for (const QByteArray& line : {QByteArray("Tavrel Messages\t!!not base64!!\n"), QByteArray("\t\t\t\n"),
+                                QByteArray("\xff\xfe\x00\x01\tAAAA\n", 10), QByteArray("Tavrel Messages\tAAAA\n")}) {
+    const int peer = connectTo(socketPath("Tavrel"));
+    ASSERT_GE(peer, 0);
+    EXPECT_EQ(::send(peer, line.constData(), static_cast<size_t>(line.size()), MSG_NOSIGNAL), line.size());
+    const auto answer = std::async(std::launch::async, [peer] { return platform::localsocket::receiveLine(peer, 5000); });
+    while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) QCoreApplication::processEvents();
+    ::close(peer);
+  }
+  QCoreApplication::processEvents();
+  InstanceGuard::setMessageReceiver(nullptr);
+
+  // A message that decodes to junk is handed on as text: the receiver judges it.
+  ASSERT_EQ(received.size(), 3);
+  EXPECT_EQ(received[0], "lookup:词\n\t");
+  EXPECT_EQ(received[1], QString(InstanceGuard::kMaxMessageLength, u'词'));
+  EXPECT_EQ(received[2], QString(3, QChar(0)));
 }
 
 // With no runtime folder and a temporary folder whose path leaves no room in a socket address,

@@ -52,5 +52,5 @@ void startup() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::runProgram(argc, argv, {QStringLiteral("ButtonDemo"), QString()}, startup);
+  return platform::runProgram(argc, argv, {QStringLiteral("ButtonDemo"), QString(), QString()}, startup);
 }

@@ -59,5 +59,5 @@ void startup() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::runProgram(argc, argv, {QStringLiteral("TabDemo"), QString()}, startup);
+  return platform::runProgram(argc, argv, {QStringLiteral("TabDemo"), QString(), QString()}, startup);
 }
