@@ -62,6 +62,13 @@ QString ListItem::SubItems::Item(int index) const {
   return index >= 1 ? row_->text(index) : QString();
 }
 
+void ListItem::Select() {
+  QTreeWidget* view = row_->treeWidget();
+  if (!view) return;
+  view->setCurrentItem(row_);
+  view->scrollToItem(row_);
+}
+
 ListView::ListView(QWidget* parent)
     : Control(new ReportView(parent)),
       columns_(static_cast<QTreeWidget*>(widget())),
@@ -126,6 +133,14 @@ void ListView::Items::Clear() {
   byKey_.clear();
   rows_.clear();
   view_->clear();
+}
+
+ListItem* ListView::Items::Selected() const {
+  const QList<QTreeWidgetItem*> selected = view_->selectedItems();
+  if (selected.isEmpty()) return nullptr;
+  for (const auto& row : rows_)
+    if (row->row_ == selected.first()) return row.get();
+  return nullptr;
 }
 
 ListItem* ListView::Items::Item(int index) const {

@@ -40,6 +40,9 @@ class ListItem {
   SubItems& ListSubItems() { return subItems_; }
   const SubItems& ListSubItems() const { return subItems_; }
 
+  // Makes the row the list's selected and current row and scrolls it into view.
+  void Select();
+
  private:
   friend class ListView;
   ListItem(QString key, QTreeWidgetItem* row) : key_(std::move(key)), row_(row), subItems_(row) {}
@@ -81,6 +84,8 @@ class ListView : public Control {
     // Row `index` (from 1), or nullptr.
     ListItem* Item(int index) const;
     ListItem* Find(const QString& key) const { return byKey_.value(key); }
+    // The selected row, or nullptr.
+    ListItem* Selected() const;
 
    private:
     friend class ListView;
