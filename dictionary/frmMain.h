@@ -12,6 +12,9 @@ namespace Tavrel {
 namespace suggest {
 class PageSuggestions;
 }
+namespace history {
+class LearnerMemory;
+}
 
 class CharacterTools;
 
@@ -32,6 +35,8 @@ class frmMain {
   suggest::PageSuggestions& suggestions() { return *suggestions_; }
   // The handwriting pad and the radical index of the character page.
   CharacterTools& characterTools() { return *characterTools_; }
+  // The look-up history and the word list.
+  history::LearnerMemory& learnerMemory() { return *learnerMemory_; }
 
   // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
   // keeps the window with everything on it.
@@ -48,6 +53,7 @@ class frmMain {
   std::unique_ptr<platform::StoredForm> stored_;
   std::unique_ptr<suggest::PageSuggestions> suggestions_;
   std::unique_ptr<CharacterTools> characterTools_;
+  std::unique_ptr<history::LearnerMemory> learnerMemory_;
 };
 
 }  // namespace Tavrel
