@@ -3,6 +3,8 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace Tavrel::history {
 namespace {
 
@@ -38,19 +40,24 @@ QString recentSection(const QList<Lookup>& recent) {
   return html + QStringLiteral("</p>\n");
 }
 
-QString wordSection(const QList<FoundWord>& words) {
+QString wordSection(const QList<FoundWord>& words, bool allWords) {
   QString html = QStringLiteral("<h2>%1（%2）</h2>\n<p>%3&nbsp;&nbsp; %4</p>\n")
                      .arg(text(u"生词本"))
                      .arg(words.size())
                      .arg(link(ownLink(QStringLiteral("export-anki")), text(u"导出到 Anki…")),
                           link(ownLink(QStringLiteral("export-csv")), text(u"导出为 CSV…")));
-  html.reserve(html.size() + words.size() * 120);
-  for (const FoundWord& w : words) {
+  const qsizetype shown = allWords ? words.size() : std::min(words.size(), kWordsShownFirst);
+  html.reserve(html.size() + shown * 120);
+  for (qsizetype i = words.size() - 1; i >= words.size() - shown; --i) {
+    const FoundWord& w = words[i];
     html += QStringLiteral("<p><b>") + w.word.toHtmlEscaped() + QStringLiteral("</b>");
     if (!w.reading.isEmpty()) html += QStringLiteral(" [") + w.reading.toHtmlEscaped() + u']';
     if (!w.meaning.isEmpty()) html += u' ' + w.meaning.toHtmlEscaped();
     html += QStringLiteral(" &nbsp;") + link(removeLink(w.word), text(u"从生词本删除")) + QStringLiteral("</p>\n");
   }
+  if (shown < words.size())
+    html += QStringLiteral("<p>") + link(ownLink(QStringLiteral("all-words")), text(u"显示全部 %1 个词…").arg(words.size())) +
+            QStringLiteral("</p>\n");
   return html;
 }
 
@@ -72,6 +79,7 @@ std::optional<HomeLink> parseHomeLink(const QUrl& url) {
   const QString path = url.path();
   if (path == u"export-anki") return HomeLink{HomeLink::Kind::ExportAnki, {}, {}};
   if (path == u"export-csv") return HomeLink{HomeLink::Kind::ExportCsv, {}, {}};
+  if (path == u"all-words") return HomeLink{HomeLink::Kind::AllWords, {}, {}};
   if (path == u"remove" && !item("word").isEmpty()) return HomeLink{HomeLink::Kind::Remove, {}, item("word")};
   if (path == u"lookup") {
     bool ok = false;
@@ -82,11 +90,12 @@ std::optional<HomeLink> parseHomeLink(const QUrl& url) {
   return std::nullopt;
 }
 
-QString homePageWithLists(const QString& page, const QList<Lookup>& recent, const QList<FoundWord>& words) {
+QString homePageWithLists(const QString& page, const QList<Lookup>& recent, const QList<FoundWord>& words,
+                          bool allWords) {
   if (recent.isEmpty() && words.isEmpty()) return page;
   QString lists;
   if (!recent.isEmpty()) lists += recentSection(recent);
-  if (!words.isEmpty()) lists += wordSection(words);
+  if (!words.isEmpty()) lists += wordSection(words, allWords);
   const qsizetype end = page.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
   QString shown = page;
   shown.insert(end < 0 ? page.size() : end, lists);

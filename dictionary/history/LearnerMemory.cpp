@@ -174,6 +174,10 @@ void LearnerMemory::follow(const QUrl& link) {
     case HomeLink::Kind::Remove: removeWord(asked->word); break;
     case HomeLink::Kind::ExportAnki: exportAnki(); break;
     case HomeLink::Kind::ExportCsv: exportCsv(); break;
+    case HomeLink::Kind::AllWords:
+      allWordsShown_ = true;
+      refreshHomePage();
+      break;
   }
 }
 
@@ -204,7 +208,7 @@ void LearnerMemory::refreshHomePage() {
     homeSource_ = home->PageSource();
   }
   if (recent_.items().isEmpty() && words_.entries().isEmpty() && home->PageSource() == homeSource_) return;
-  home->ShowPage(homeLocation_, homePageWithLists(homeSource_, recent_.items(), words_.entries()));
+  home->ShowPage(homeLocation_, homePageWithLists(homeSource_, recent_.items(), words_.entries(), allWordsShown_));
 }
 
 }  // namespace Tavrel::history

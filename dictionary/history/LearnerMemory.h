@@ -66,6 +66,7 @@ class LearnerMemory {
   UserStateFile historyFile_{QStringLiteral("history.txt")};
   UserStateFile wordsFile_{QStringLiteral("word-list.txt")};
   bool loaded_ = false;
+  bool allWordsShown_ = false;
   RecentLookups recent_;
   WordList words_;
   SessionSteps steps_;

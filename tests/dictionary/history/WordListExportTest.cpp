@@ -75,5 +75,18 @@ TEST(HomePageListsTest, ListsGoBeforeTheEndOfThePageWhichStaysAsItWas) {
   EXPECT_TRUE(shown.contains(QStringLiteral("<b>学习</b> [xué xí] to learn")));
 }
 
+TEST(HomePageListsTest, ALongWordListShowsTheNewestWordsUntilAllAreAskedFor) {
+  QList<FoundWord> words;
+  for (int i = 0; i < kWordsShownFirst + 5; ++i) words.append({QStringLiteral("w%1").arg(i), {}, {}});
+  const QString firstView = homePageWithLists(QString(), {}, words);
+  EXPECT_TRUE(firstView.indexOf(QStringLiteral("<b>w104</b>")) < firstView.indexOf(QStringLiteral("<b>w5</b>")));
+  EXPECT_FALSE(firstView.contains(QStringLiteral("<b>w4</b>")));
+  EXPECT_TRUE(firstView.contains(QStringLiteral("tavrel:all-words")));
+  const QString all = homePageWithLists(QString(), {}, words, true);
+  EXPECT_TRUE(all.contains(QStringLiteral("<b>w0</b>")));
+  EXPECT_FALSE(all.contains(QStringLiteral("tavrel:all-words")));
+  EXPECT_EQ(parseHomeLink(QUrl(QStringLiteral("tavrel:all-words")))->kind, HomeLink::Kind::AllWords);
+}
+
 }  // namespace
 }  // namespace Tavrel::history
