@@ -16,6 +16,7 @@ constexpr int kCharacterOutsideCodePage = 150;   // "该字不在本词典的字
 constexpr int kSearchTextCaption = 144;          // "开始搜索(&S)"
 constexpr int kDescribeCaption = 134;            // "该字解释(&D)"
 constexpr const char16_t* kExplanationTitle = u"解释";
+constexpr int kPinyinField = 4;  // of the five fields: strokes, radical strokes, radical, Wubi, pinyin
 
 // The warning for what the box holds unless it is one character that the lexicons can hold
 // (one outside their code page, such as 😀, could never be found); 0 when it is.
@@ -32,19 +33,22 @@ bool readyToLookUpCharacter(const platform::TextBox& box, int noCharacterTextId)
 
 }  // namespace
 
-void cmdSearchText_Click(const CharacterPage& page) {
-  if (!readyToLookUpCharacter(page.txtSearchText, kNoCharacterForSearch)) return;
+std::optional<FoundWord> cmdSearchText_Click(const CharacterPage& page) {
+  if (!readyToLookUpCharacter(page.txtSearchText, kNoCharacterForSearch)) return std::nullopt;
   const SearchingButton searching(page.cmdSearchText, kSearchTextCaption);
 
   const auto entry = lexicon::findCharacter(lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")),
                                             [&] { return page.txtSearchText.Text(); });
   if (!entry) {
     showInformation(kCharacterNotFound);
-  } else if (auto* row = page.lvwSearchResult.ListItems().Add(entry->character, entry->character)) {
+    return std::nullopt;
+  }
+  if (auto* row = page.lvwSearchResult.ListItems().Add(entry->character, entry->character)) {
     for (int i = 0; i < entry->fields.size(); ++i) row->ListSubItems().Add(i + 1, entry->fields[i]);
   } else {
     showWarning(kCharacterAlreadyListed);
   }
+  return FoundWord{entry->character, history::plainText(entry->fields.value(kPinyinField)), QString()};
 }
 
 void cmdDescribe_Click(const CharacterPage& page) {

@@ -14,13 +14,13 @@ constexpr int kWordNotFound = 136;  // "没有搜索到该词语!"
 
 }  // namespace
 
-void cmdSearchCE_Click(const ChineseEnglishPage& page) {
+std::optional<FoundWord> cmdSearchCE_Click(const ChineseEnglishPage& page) {
   const QString word = mdlCommon::TrimSpaces(page.txtSearchCE.Text());
-  if (!readyToLookUp(!word.isEmpty(), kNoWord)) return;
+  if (!readyToLookUp(!word.isEmpty(), kNoWord)) return std::nullopt;
   const QString rendering = lexicon::findRendering(lexicon::dataFile(QStringLiteral("Data\\Base4.lxd")), word);
   if (mdlCommon::TrimSpaces(rendering).isEmpty()) {
     showInformation(kWordNotFound);
-    return;
+    return std::nullopt;
   }
   const QString pageTemplate = mdlCommon::ReadTextFile(lexicon::dataFile(QStringLiteral("HTML\\CE.htm")));
   // The user's own text is escaped before it goes into the page; the rendering goes in as it is.
@@ -29,6 +29,7 @@ void cmdSearchCE_Click(const ChineseEnglishPage& page) {
       pageTemplate, {QStringLiteral("%1"), escapeHtml(word), QStringLiteral("%2"), shown});
   const QString path = writeResultPage(word, filled);
   if (!path.isEmpty()) page.bwsCEResult.Navigate(path);
+  return history::wordOfRendering(word, rendering);
 }
 
 }  // namespace Tavrel

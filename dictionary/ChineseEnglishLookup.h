@@ -3,6 +3,9 @@
 // The Chinese-to-English page's search: a result page filled from "HTML\CE.htm".
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/TextBox.h"
+#include "dictionary/history/FoundWord.h"
+
+#include <optional>
 
 #include <functional>
 
@@ -18,6 +21,7 @@ struct ChineseEnglishPage {
 };
 
 // Asks "Data\Base4.lxd" for the word's English rendering, writes its result page and shows it.
-void cmdSearchCE_Click(const ChineseEnglishPage& page);
+// Returns the word found, with the reading and first meaning of its rendering.
+std::optional<FoundWord> cmdSearchCE_Click(const ChineseEnglishPage& page);
 
 }  // namespace Tavrel

@@ -4,6 +4,9 @@
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/CaptionedButton.h"
 #include "platform/controls/TextBox.h"
+#include "dictionary/history/FoundWord.h"
+
+#include <optional>
 
 namespace Tavrel {
 
@@ -14,6 +17,7 @@ struct EnglishPage {
 };
 
 // Finds the word in "Data\Base3.lxd", writes its result page and shows it in the pane.
-void cmdSearchEnglish_Click(const EnglishPage& page);
+// Returns the word found, with its phonetic transcription and first Chinese meaning.
+std::optional<FoundWord> cmdSearchEnglish_Click(const EnglishPage& page);
 
 }  // namespace Tavrel

@@ -4,6 +4,9 @@
 #include "platform/controls/CaptionedButton.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TextBox.h"
+#include "dictionary/history/FoundWord.h"
+
+#include <optional>
 
 namespace Tavrel {
 
@@ -14,6 +17,7 @@ struct WordPage {
 };
 
 // Adds a row with the word, its explanation and its pinyin from "Data\Base2.lxd" to the list.
-void cmdSearchLexicon_Click(const WordPage& page);
+// Returns the word found, whether its row was added or was there already.
+std::optional<FoundWord> cmdSearchLexicon_Click(const WordPage& page);
 
 }  // namespace Tavrel

@@ -14,7 +14,9 @@
 #include "dictionary/ChineseEnglishLookup.h"
 #include "dictionary/EnglishLookup.h"
 #include "dictionary/WordLookup.h"
+#include "dictionary/learning/HskLevels.h"
 #include "dictionary/learning/LearningTools.h"
+#include "dictionary/history/LearnerMemory.h"
 #include "dictionary/resStrings.h"
 #include "dictionary/SearchPages.h"
 #include "dictionary/SuggestionTyping.h"
@@ -122,6 +124,8 @@ frmMain::frmMain() {
     Form_Unload(cancel);
     return !cancel;
   });
+  learnerMemory_ = std::make_unique<history::LearnerMemory>(*stored_, form());
+  learnerMemory_->setLevelTag([this](const QString& word) { return learning::levelTag(learningTools_->levels(), word); });
   wireButtons();
   // After the buttons: a box's event filters run newest first, so an open suggestion list takes
   // Enter for its chosen row before the box's Enter presses the search button.
@@ -141,6 +145,7 @@ frmMain::~frmMain() = default;
 void frmMain::Show() {
   Form_Load();
   suggestions_->buildAfterFirstPaint(form());
+  learnerMemory_->loadAfterFirstPaint();
   form().show();
 }
 
@@ -216,9 +221,19 @@ void frmMain::wireButtons() {
   auto* lvwSearchResult = find<platform::ListView>(c, "lvwSearchResult");
   auto* cmdSearchText = find<ctlAButton>(c, "cmdSearchText");
   auto* cmdDescribe = find<ctlAButton>(c, "cmdDescribe");
+  // Every page's look-up, however it was started, is recorded in the history.
+  const auto onSearch = [&c, &onClick, this](int pageIndex, std::function<std::optional<FoundWord>()> search) {
+    const SearchControls& page = kSearchControls[std::size_t(pageIndex)];
+    auto* box = find<platform::TextBox>(c, page.box);
+    onClick(page.button, [this, box, pageIndex, search = std::move(search)] {
+      const QString text = box ? box->Text() : QString();
+      learnerMemory_->searched(pageIndex, text, search());
+    });
+  };
+
   if (txtSearchText && lvwSearchResult && cmdSearchText && cmdDescribe) {
     const CharacterPage page{*txtSearchText, *lvwSearchResult, *cmdSearchText, *cmdDescribe};
-    onClick("cmdSearchText", [page] { cmdSearchText_Click(page); });
+    onSearch(0, [page] { return cmdSearchText_Click(page); });
     onClick("cmdDescribe", [page] { cmdDescribe_Click(page); });
   }
 
@@ -227,9 +242,10 @@ void frmMain::wireButtons() {
   auto* cmdSearchLexicon = find<ctlAButton>(c, "cmdSearchLexicon");
   if (txtSearchLexicon && lvwLexiconResult && cmdSearchLexicon) {
     const WordPage page{*txtSearchLexicon, *lvwLexiconResult, *cmdSearchLexicon};
-    onClick("cmdSearchLexicon", [this, page] {
-      cmdSearchLexicon_Click(page);
+    onSearch(1, [this, page] {
+      auto found = cmdSearchLexicon_Click(page);
       learningTools_->wordRowsChanged();
+      return found;
     });
   }
 
@@ -238,7 +254,7 @@ void frmMain::wireButtons() {
   auto* cmdSearchEnglish = find<ctlAButton>(c, "cmdSearchEnglish");
   if (txtEnglishSearch && bwsEnglishResult && cmdSearchEnglish) {
     const EnglishPage page{*txtEnglishSearch, *bwsEnglishResult, *cmdSearchEnglish};
-    onClick("cmdSearchEnglish", [page] { cmdSearchEnglish_Click(page); });
+    onSearch(2, [page] { return cmdSearchEnglish_Click(page); });
   }
 
   auto* txtSearchCE = find<platform::TextBox>(c, "txtSearchCE");
@@ -247,7 +263,7 @@ void frmMain::wireButtons() {
     const ChineseEnglishPage page{*txtSearchCE, *bwsCEResult, [this](const QString& word, const QString& rendering) {
                                     return learningTools_->dressRendering(word, rendering);
                                   }};
-    onClick("cmdSearchCE", [page] { cmdSearchCE_Click(page); });
+    onSearch(3, [page] { return cmdSearchCE_Click(page); });
   }
 
   onClick("cmdClearResult", [this] { cmdClearResult_Click(); });

@@ -12,6 +12,9 @@ namespace Tavrel {
 namespace suggest {
 class PageSuggestions;
 }
+namespace history {
+class LearnerMemory;
+}
 
 class CharacterCards;
 class CharacterTools;
@@ -42,6 +45,8 @@ class frmMain {
   CharacterCards& characterCards() { return *characterCards_; }
   // The learner's tools of the word and Chinese-to-English pages.
   learning::LearningTools& learningTools() { return *learningTools_; }
+  // The look-up history and the word list.
+  history::LearnerMemory& learnerMemory() { return *learnerMemory_; }
 
   // The user asked to close the window: Yes ends the program at once, No sets `Cancel` and
   // keeps the window with everything on it.
@@ -60,6 +65,7 @@ class frmMain {
   std::unique_ptr<CharacterCards> characterCards_;
   std::unique_ptr<CharacterTools> characterTools_;
   std::unique_ptr<learning::LearningTools> learningTools_;
+  std::unique_ptr<history::LearnerMemory> learnerMemory_;
 };
 
 }  // namespace Tavrel

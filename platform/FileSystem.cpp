@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +46,12 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
   QFile file(nativePath(path));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return file.readAll();
+}
+
+bool makeFolders(const QString& path) { return !path.isEmpty() && QDir().mkpath(nativePath(path)); }
+
+bool renameEntry(const QString& from, const QString& to) {
+  return ::rename(pathBytes(nativePath(from)).constData(), pathBytes(nativePath(to)).constData()) == 0;
 }
 
 namespace {

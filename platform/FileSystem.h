@@ -29,6 +29,12 @@ bool entryExists(const QString& path);
 // The whole contents of the file at `path`; nothing when it cannot be opened.
 std::optional<QByteArray> readWholeFile(const QString& path);
 
+// Makes the folder at `path` and any missing folders above it. True when it exists afterwards.
+bool makeFolders(const QString& path);
+
+// Gives the entry at `from` the name `to`, replacing a file there. False when it cannot.
+bool renameEntry(const QString& from, const QString& to);
+
 // The one way the suite writes a single file. Makes `bytes` the whole contents of the file at
 // `path` in one step: they go into a new hidden file beside it (".<name>.saving-<random>"), reach
 // the disk, and then take the old file's place by rename. Until that rename the old file is

@@ -236,6 +236,8 @@ QProcessEnvironment environmentFor(const Screen& screen, const QString& runtimeD
   env.insert("DISPLAY", screen.display);
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.insert("XDG_RUNTIME_DIR", runtimeDir);
+  // The look-ups it times add to a history: one of this run, never the user's.
+  env.insert("XDG_DATA_HOME", runtimeDir + "/data");
   env.remove(kInsideBus);
   return env;
 }

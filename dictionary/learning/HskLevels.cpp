@@ -32,4 +32,9 @@ QString levelMark(int level) { return level > 0 ? QStringLiteral("HSK %1").arg(l
 
 QString levelName(int level) { return level > 0 ? QStringLiteral("HSK %1级").arg(level) : QString(); }
 
+std::optional<QString> levelTag(const HskLevels& levels, const QString& word) {
+  const int level = levels.levelOf(word);
+  return level > 0 ? std::optional(QStringLiteral("HSK%1").arg(level)) : std::nullopt;
+}
+
 }  // namespace Tavrel::learning

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Tavrel::learning {
 
 class HskLevels {
@@ -35,5 +37,7 @@ class HskLevels {
 QString levelMark(int level);
 // What a screen reader says for the level ("HSK 3级"); empty for 0.
 QString levelName(int level);
+// The word's level as a tag of an exported note ("HSK3"); nothing when it has none.
+std::optional<QString> levelTag(const HskLevels& levels, const QString& word);
 
 }  // namespace Tavrel::learning

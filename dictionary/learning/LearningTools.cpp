@@ -39,7 +39,7 @@ void LearningTools::wireWordPage() {
   auto* list = findControl<platform::ListView>(main_, "lvwLexiconResult");
   if (!list) return;
   list->setActivatedHandler([this](platform::ListItem& row) {
-    if (auto* l = findControl<platform::ListView>(main_, "lvwLexiconResult")) l->setSelectedItem(row);
+    row.Select();
     openWordCard();
   });
   platform::addContextMenuEntries(
@@ -98,7 +98,7 @@ void LearningTools::wordRowsChanged() {
   }
   // The newest row is current, ready for the speak button, Enter and the card.
   if (list->ListItems().Count() > 0) {
-    list->setSelectedItem(*list->ListItems().Item(list->ListItems().Count()));
+    list->ListItems().Item(list->ListItems().Count())->Select();
     speaker_.prepare();
   }
 }

@@ -110,6 +110,20 @@ class Browser : public KeepsWheel<QTextBrowser> {
     layOutWhenInView();
   }
 
+  void showPage(const QString& location, const QString& html) {
+    const QUrl url = localFileUrl(location);
+    location_ = url.isEmpty() ? location : url.toString();
+    page_ = html;
+    base_ = url;
+    laidOut_ = false;
+    layOutWhenInView();
+  }
+
+  void setLinkHandler(const QString& scheme, std::function<void(const QUrl&)> handler) {
+    ownScheme_ = scheme;
+    ownLinks_ = std::move(handler);
+  }
+
   QString location() const { return location_; }
   QString page() const { return page_; }
   QString text() {
@@ -178,6 +192,10 @@ class Browser : public KeepsWheel<QTextBrowser> {
 
  private:
   void follow(const QUrl& link) {
+    if (ownLinks_ && link.scheme() == ownScheme_) {
+      ownLinks_(link);
+      return;
+    }
     if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
       scrollToAnchor(link.fragment());
       return;
@@ -231,6 +249,8 @@ class Browser : public KeepsWheel<QTextBrowser> {
   bool laidOut_ = true;
   QString location_ = kBlank;
   QString page_;
+  QString ownScheme_;
+  std::function<void(const QUrl&)> ownLinks_;
 };
 
 }  // namespace
@@ -239,6 +259,14 @@ BrowserPane::BrowserPane(QWidget* parent) : Control(new Browser(parent)) {}
 
 void BrowserPane::Navigate(const QString& target) {
   if (auto* browser = static_cast<Browser*>(widget())) browser->show(target);
+}
+
+void BrowserPane::ShowPage(const QString& location, const QString& html) {
+  if (auto* browser = static_cast<Browser*>(widget())) browser->showPage(location, html);
+}
+
+void BrowserPane::setLinkHandler(const QString& scheme, std::function<void(const QUrl&)> handler) {
+  if (auto* browser = static_cast<Browser*>(widget())) browser->setLinkHandler(scheme, std::move(handler));
 }
 
 QString BrowserPane::LocationURL() const {

@@ -6,6 +6,10 @@
 // that has changed shows its new content.
 #include "platform/controls/Control.h"
 
+#include <QUrl>
+
+#include <functional>
+
 namespace platform {
 
 class BrowserPane : public Control {
@@ -14,6 +18,13 @@ class BrowserPane : public Control {
 
   // Loads and shows the page; returns when it is shown.
   void Navigate(const QString& target);
+  // Shows `html`, made by the program, as the page at `location` (a file's URL or path, against
+  // which its links resolve) without reading the file.
+  void ShowPage(const QString& location, const QString& html);
+
+  // Called with a link the user follows whose scheme is `scheme` ("tavrel"): the program's own
+  // links, which the pane does not follow itself.
+  void setLinkHandler(const QString& scheme, std::function<void(const QUrl&)> handler);
 
   // The address shown: "about:blank" or the file's URL.
   QString LocationURL() const;

@@ -16,12 +16,14 @@ namespace {
 
 using EntrySource = std::function<QList<MenuEntry>()>;
 
-// The control's own menu: a text box's undo, cut, copy and paste, a page's copy and select all.
-QMenu* standardMenu(QWidget* widget, const QPoint& at) {
+// The menu the widget shows of its own: a text box's or a page's copy and select-all; none for
+// other widgets. The pointer's menu on a scrolling widget comes to its viewport, at `pos` there;
+// the keyboard's to the widget itself.
+QMenu* standardMenu(QWidget* widget, QPoint pos) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->createStandardContextMenu();
   auto* text = qobject_cast<QTextEdit*>(widget);
-  if (!text && widget->parentWidget()) text = qobject_cast<QTextEdit*>(widget->parentWidget());
-  if (text) return text->createStandardContextMenu(text->viewport()->mapFrom(widget, at));
+  if (!text) text = qobject_cast<QTextEdit*>(widget->parentWidget());
+  if (text) return text->createStandardContextMenu(widget == text ? text->viewport()->rect().center() : pos);
   return new QMenu;
 }
 

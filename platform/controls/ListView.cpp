@@ -118,6 +118,13 @@ QString ListItem::SubItems::Item(int index) const {
   return index >= 1 ? row_->text(index) : QString();
 }
 
+void ListItem::Select() {
+  QTreeWidget* view = row_->treeWidget();
+  if (!view) return;
+  view->setCurrentItem(row_);
+  view->scrollToItem(row_);
+}
+
 ListView::ListView(QWidget* parent)
     : Control(new ReportView(parent)),
       columns_(static_cast<QTreeWidget*>(widget())),
@@ -195,8 +202,6 @@ ListItem* ListView::SelectedItem() const {
   const QTreeWidgetItem* current = static_cast<QTreeWidget*>(widget())->currentItem();
   return current ? itemOf(current) : nullptr;
 }
-
-void ListView::setSelectedItem(ListItem& item) { static_cast<QTreeWidget*>(widget())->setCurrentItem(item.row_); }
 
 void ListView::setActivatedHandler(std::function<void(ListItem& item)> handler) {
   auto* view = static_cast<QTreeWidget*>(widget());

@@ -45,6 +45,9 @@ class ListItem {
   SubItems& ListSubItems() { return subItems_; }
   const SubItems& ListSubItems() const { return subItems_; }
 
+  // Makes the row the list's selected and current row and scrolls it into view.
+  void Select();
+
  private:
   friend class ListView;
   ListItem(QString key, QTreeWidgetItem* row) : key_(std::move(key)), row_(row), subItems_(row) {}
@@ -100,8 +103,6 @@ class ListView : public Control {
 
   // The current row (the one the keyboard or the last click chose), or nullptr.
   ListItem* SelectedItem() const;
-  // Makes `item`, a row of this list, the current one.
-  void setSelectedItem(ListItem& item);
   // Called with the row that was double-clicked or on which Enter was pressed.
   void setActivatedHandler(std::function<void(ListItem& item)> handler);
 

@@ -137,7 +137,8 @@ class Session:
         write_program_folder(folder)
         self.log = open(os.path.join(self.temp, "program.log"), "wb")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
+                   XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8",
+                   XDG_DATA_HOME=os.path.join(self.temp, "data"))  # its history, not the user's
         self.program = self.start([os.path.join(folder, "Tavrel")], env=env, cwd=folder,
                                   stdout=subprocess.DEVNULL, stderr=self.log)
 

@@ -153,7 +153,7 @@ TEST_F(LearningTools, EnterOnAWordRowOpensItsCardWithTheWholeEntry) {
   EXPECT_EQ(asked, QStringList{QStringLiteral("蛇")});
 
   // The first row's card, through the list's own current row, shows its level.
-  list->setSelectedItem(*list->ListItems().Item(1));
+  list->ListItems().Item(1)->Select();
   window->learningTools().openWordCard();
   EXPECT_EQ(control<platform::Label>(form, "lblLevel")->Caption(), QStringLiteral("HSK 1"));
   EXPECT_EQ(control<platform::Label>(form, "lblLevel")->widget()->accessibleName(), QStringLiteral("HSK 1级"));
