@@ -131,10 +131,10 @@ frmMain::frmMain() {
   // Enter for its chosen row before the box's Enter presses the search button.
   suggestions_ = std::make_unique<suggest::PageSuggestions>(*stored_);
   setUpSuggestionTyping(*suggestions_, *stored_);
-  characterCards_ = std::make_unique<CharacterCards>();
+  learningTools_ = std::make_unique<learning::LearningTools>(*stored_);
+  characterCards_ = std::make_unique<CharacterCards>(*learningTools_);
   characterTools_ = std::make_unique<CharacterTools>(*stored_, *characterCards_);
   wireCharacterCards(*stored_, *characterCards_);
-  learningTools_ = std::make_unique<learning::LearningTools>(*stored_);
   learningTools_->setCharacterCardRequested([this](const QString& character) { openCharacterCard(character); });
 }
 

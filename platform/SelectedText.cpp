@@ -37,9 +37,9 @@ void readSelections(Form& form, SelectionsRead read, int patienceMs) {
   auto done = std::make_shared<SelectionsRead>(std::move(read));
   const auto finish = [waiting, done] {
     if (!*done) return;
-    const SelectionsRead read = std::exchange(*done, nullptr);
+    const SelectionsRead reader = std::exchange(*done, nullptr);
     waiting->deleteLater();
-    readNow(read);
+    readNow(reader);
   };
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting, [window, finish](QWindow* focused) {
     if (focused && focused == window->windowHandle()) finish();

@@ -14,15 +14,17 @@ constexpr char16_t kMenuCaption[] = u"“%1”的字卡(&K)";
 
 }  // namespace
 
-CharacterCards::CharacterCards() = default;
+CharacterCards::CharacterCards(learning::LearningTools& learning) : learning_(learning) {}
 CharacterCards::~CharacterCards() = default;
 
 void CharacterCards::openCharacterCard(const QString& character) {
   const QStringList characters = cardCharacters(character);
   if (characters.isEmpty()) return;
-  if (!card_)
+  if (!card_) {
     card_ = std::make_unique<frmCharacterCard>(lexicon::dataFile(QStringLiteral("Data\\Base1.lxd")),
                                                lexicon::dataFile(QStringLiteral("Data\\Cards.lxd")));
+    card_->setLearningTools(learning_);
+  }
   card_->showCharacter(characters.front());
 }
 

@@ -10,10 +10,14 @@
 namespace Tavrel {
 
 class frmCharacterCard;
+namespace learning {
+class LearningTools;
+}
 
 class CharacterCards {
  public:
-  CharacterCards();
+  // The cards say, colour and rate what the learner's tools do.
+  explicit CharacterCards(learning::LearningTools& learning);
   ~CharacterCards();
   CharacterCards(const CharacterCards&) = delete;
   CharacterCards& operator=(const CharacterCards&) = delete;
@@ -27,6 +31,7 @@ class CharacterCards {
   static QString menuCaption(const QString& character);
 
  private:
+  learning::LearningTools& learning_;
   std::unique_ptr<frmCharacterCard> card_;
 };
 

@@ -6,6 +6,10 @@
 #include "dictionary/LexiconFormat.h"
 #include "dictionary/cards/CardText.h"
 #include "dictionary/cards/StrokeMatch.h"
+#include "dictionary/learning/HskLevels.h"
+#include "dictionary/learning/LearningTools.h"
+#include "dictionary/learning/Speaker.h"
+#include "dictionary/learning/ToneColours.h"
 #include "platform/CodePage.h"
 #include "platform/MappedFile.h"
 #include "platform/controls/Label.h"
@@ -97,6 +101,15 @@ void frmCharacterCard::setUp(platform::StoredForm& form) {
   wire("cmdStep", [this] { step(); });
   wire("cmdSpeed", [this] { nextSpeed(); });
   wire("cmdWrite", [this] { toggleWriting(); });
+  if (auto* speak = findControl<ctlAButton>(form, "cmdSpeak")) {
+    if (learning_)
+      learning::makeSpeakButton(*speak, learning_->speaker(), [this]() -> std::optional<learning::SpokenWord> {
+        if (firstReading_.isEmpty()) return std::nullopt;
+        return learning::SpokenWord{character_, firstReading_};
+      });
+    else
+      speak->setVisible(false);
+  }
   if (auto* view = findControl<platform::StrokeOrderView>(form, "strokeOrder")) {
     view->setTickHandler([this](int ms) { tick(ms); });
     view->setDrawnHandler([this](const platform::Polyline& drawn) { strokeDrawn(drawn); });
@@ -125,7 +138,8 @@ void frmCharacterCard::load() {
     label->setCaption(character_);
     label->setAccessibleName(readings.isEmpty() ? character_ : programText(kCharacterName).arg(character_, readings));
   }
-  if (auto* label = pinyinLabel()) label->setCaption(readings);
+  firstReading_ = line ? line->fields[4].section(u',', 0, 0).trimmed() : QString();
+  showLearning(readings);
   if (auto* label = findControl<platform::Label>(*form, "lblFacts")) {
     const QString warning = entry_ ? cards::disagreementText(*entry_) : QString();
     label->setCaption(factsText(line, character_, entry_ ? entry_->commonRank : 0) +
@@ -254,6 +268,22 @@ void frmCharacterCard::updateButtons() {
   static_assert(std::size(kSpeedNames) == std::size(cards::StrokeAnimation::kSpeeds));
   set("cmdSpeed", programText(kSpeedCaption).arg(programText(kSpeedNames[animation_.speedIndex()])));
   set("cmdWrite", programText(writing_ ? kWatchCaption : kWriteCaption));
+}
+
+// The readings coloured by tone and the HSK level, as the learner's tools give them.
+void frmCharacterCard::showLearning(const QString& readings) {
+  platform::Label* pinyin = pinyinLabel();
+  platform::Label* slot = learnSlot();
+  if (!pinyin || !slot) return;
+  if (!learning_) {
+    pinyin->setCaption(readings);
+    return;
+  }
+  pinyin->setRichCaption(learning::toneColouredHtml(readings, learning_->toneColours()), readings);
+  const int level = learning_->levels().characterLevel(character_.isEmpty() ? QChar() : character_[0]);
+  slot->setCaption(learning::levelMark(level));
+  slot->setAccessibleName(learning::levelName(level));
+  slot->setVisible(level > 0);
 }
 
 }  // namespace Tavrel

@@ -8,9 +8,8 @@
 // disagree on its stroke count is marked. The window is built when the first card opens; a later
 // card is shown in the same window.
 //
-// Room is left for what the learner hears and the level of the HSK lists: the label
-// "lblLearnSlot" beside the readings (see learnSlot()), and the readings are one label
-// (pinyinLabel()), so that colouring them by tone is one change.
+// With the learner's tools given (setLearningTools), the readings are coloured by tone, a speak
+// button says the first reading, and the character's HSK level stands beside it.
 #include "dictionary/ToolWindow.h"
 #include "dictionary/cards/CardFile.h"
 #include "dictionary/cards/StrokeAnimation.h"
@@ -28,11 +27,18 @@ class ctlAButton;
 
 namespace Tavrel {
 
+namespace learning {
+class LearningTools;
+}
+
 class frmCharacterCard : public ToolWindow {
  public:
   // `characterFile` is "Base1.lxd", `cardFile` "Cards.lxd"; both are read when a card opens.
   frmCharacterCard(QString characterFile, QString cardFile);
   ~frmCharacterCard() override;
+
+  // The speech, tone colours and levels the card uses; without them it shows none of them.
+  void setLearningTools(learning::LearningTools& tools) { learning_ = &tools; }
 
   // Shows the card of `character` (one character) in front.
   void showCharacter(const QString& character);
@@ -40,8 +46,8 @@ class frmCharacterCard : public ToolWindow {
 
   // The card's readings, one label; nullptr before the first card.
   platform::Label* pinyinLabel() const;
-  // The free place beside the readings for the speak button and the HSK level; nullptr before
-  // the first card. It is hidden while empty.
+  // The character's HSK level beside the speak button; nullptr before the first card. It is
+  // hidden while empty.
   platform::Label* learnSlot() const;
 
   // The stroke order as it stands, and what the card said last about it.
@@ -68,11 +74,14 @@ class frmCharacterCard : public ToolWindow {
   void tick(int elapsedMs);
   void setStatus(const QString& text);
   void updateButtons();
+  void showLearning(const QString& readings);
 
   QString characterFile_;
   QString cardFilePath_;
   std::unique_ptr<cards::CardFile> cardFile_;
   QString character_;
+  QString firstReading_;  // of the character shown, as the character file writes it
+  learning::LearningTools* learning_ = nullptr;
   std::optional<cards::CardEntry> entry_;
   cards::StrokeAnimation animation_;
   bool writing_ = false;

@@ -42,9 +42,10 @@ class LearningTools {
   // The word card once opened; nullptr before.
   frmWordCard* wordCard() const { return wordCard_.get(); }
   Speaker& speaker() { return speaker_; }
+  // The HSK levels, read at first use.
+  const HskLevels& levels();
 
  private:
-  const HskLevels& levels();
   std::optional<SpokenWord> currentWordRow() const;
   std::optional<SpokenWord> chineseEnglishWord() const;
   void wireWordPage();

@@ -11,6 +11,7 @@
 #include "dictionary/cards/StrokeMatch.h"
 #include "dictionary/cards/frmCharacterCard.h"
 #include "dictionary/frmMain.h"
+#include "dictionary/learning/ToneColours.h"
 #include "platform/App.h"
 #include "platform/CodePage.h"
 #include "platform/controls/Label.h"
@@ -83,7 +84,9 @@ TEST_F(CharacterCard, ShowsTheWholeEntryAndNamesItForAScreenReader) {
   EXPECT_EQ(caption(card, "lblCharacter"), QStringLiteral("永"));
   EXPECT_EQ(control<platform::Label>(card, "lblCharacter")->widget()->accessibleName(), QStringLiteral("永，yǒng"));
   EXPECT_EQ(control<platform::StrokeOrderView>(card, "strokeOrder")->widget()->accessibleName(), QStringLiteral("“永”的笔顺"));
-  EXPECT_EQ(card.pinyinLabel()->Caption(), QStringLiteral("yǒng"));
+  // The reading in the third tone's colour; a screen reader hears it plain.
+  EXPECT_EQ(card.pinyinLabel()->widget()->accessibleName(), QStringLiteral("yǒng"));
+  EXPECT_TRUE(card.pinyinLabel()->Caption().contains(Tavrel::learning::toneColour(3)));
   EXPECT_EQ(caption(card, "lblFacts"),
             QStringLiteral("笔画：5　部首：丶（1 画）\n五笔：ynii\nGB 2312 一级字（常用）；3500 常用字第 3106 号"));
   EXPECT_EQ(caption(card, "lblWords"), QStringLiteral("永远\u3000yǒng yuǎn\n永久\u3000yǒng jiǔ"));
