@@ -3,6 +3,7 @@
 // where their buttons stand, each window opened by its button and fed a character that then is
 // looked up, and the pad without its recogniser's model.
 #include "DataFilesFixture.h"
+#include "WindowControls.h"
 
 #include "controls/button/ctlAButton.h"
 #include "controls/tabstrip/ctlAeroTab.h"
@@ -52,9 +53,7 @@ class CharacterTools : public ::testing::Test {
 
   template <typename T>
   T* control(const platform::StoredForm& form, const char* name) const {
-    T* found = form.find<T>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return suite::test::formControl<T>(form, name);
   }
   template <typename T>
   T* main(const char* name) const {

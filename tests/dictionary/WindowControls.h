@@ -9,12 +9,18 @@
 
 namespace suite::test {
 
-// The control `name` of `window`; a test that names a control the window lacks fails.
+// The control `name` of a window's form; a test that names a control the form lacks fails.
+template <typename T>
+T* formControl(const platform::StoredForm& form, const char* name) {
+  T* found = form.template find<T>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+// The control `name` of the main window.
 template <typename T>
 T& windowControl(const Tavrel::frmMain& window, const char* name) {
-  T* found = window.controls().template find<T>(QString::fromLatin1(name));
-  EXPECT_NE(found, nullptr) << name;
-  return *found;
+  return *formControl<T>(window.controls(), name);
 }
 
 }  // namespace suite::test

@@ -4,6 +4,7 @@
 // tone colours turned off and kept, and a press without espeak-ng.
 #include "DataFilesFixture.h"
 #include "LexiconFiles.h"
+#include "WindowControls.h"
 
 #include "controls/button/ctlAButton.h"
 #include "controls/tabstrip/ctlAeroTab.h"
@@ -54,9 +55,7 @@ class LearningTools : public ::testing::Test {
 
   template <typename T>
   T* control(const platform::StoredForm& form, const char* name) const {
-    T* found = form.find<T>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return suite::test::formControl<T>(form, name);
   }
   template <typename T>
   T* main(const char* name) const {
