@@ -29,6 +29,7 @@ constexpr char16_t kStepCaption[] = u"下一笔(&N)";
 constexpr char16_t kSpeedCaption[] = u"速度：%1(&S)";
 constexpr char16_t kWriteCaption[] = u"自己写(&W)";
 constexpr char16_t kWatchCaption[] = u"看笔顺(&W)";
+constexpr char16_t kSpeakCaption[] = u"朗读(&R)";
 constexpr const char16_t* kSpeedNames[] = {u"慢", u"中", u"快"};
 constexpr char16_t kStrokeViewName[] = u"“%1”的笔顺";
 constexpr char16_t kCharacterName[] = u"%1，%2";
@@ -102,12 +103,13 @@ void frmCharacterCard::setUp(platform::StoredForm& form) {
   wire("cmdSpeed", [this] { nextSpeed(); });
   wire("cmdWrite", [this] { toggleWriting(); });
   if (auto* speak = findControl<ctlAButton>(form, "cmdSpeak")) {
-    if (learning_)
+    if (learning_) {
       learning::makeSpeakButton(*speak, learning_->speaker(), [this]() -> std::optional<learning::SpokenWord> {
         if (firstReading_.isEmpty()) return std::nullopt;
         return learning::SpokenWord{character_, firstReading_};
       });
-    else
+      speak->setCaption(programText(kSpeakCaption));  // Alt+P plays the stroke order here
+    } else
       speak->setVisible(false);
   }
   if (auto* view = findControl<platform::StrokeOrderView>(form, "strokeOrder")) {
