@@ -23,7 +23,6 @@ constexpr char16_t kNoModel[] =
 constexpr char16_t kNoLibrary[] = u"本程序编译时没有手写识别库。请安装 Debian 软件包 libzinnia-dev 后重新编译。";
 constexpr char16_t kUndoCaption[] = u"撤销一笔(&U)";
 constexpr char16_t kClearCaption[] = u"清除(&C)";
-constexpr char16_t kCardEntry[] = u"字卡(&K)";
 
 // The recogniser is asked for more matches than are shown, so that the ranking has room to work.
 constexpr int kAsked = 40;
@@ -39,10 +38,8 @@ QString besideCharacterFile(const QString& characterFile, const QString& name) {
 }  // namespace
 
 frmHandwriting::frmHandwriting(QString characterFile, Chosen chosen, Chosen openCard)
-    : ToolWindow(":/Tavrel/handwriting/frmHandwriting.json", kCaption),
-      characterFile_(std::move(characterFile)),
-      chosen_(std::move(chosen)),
-      openCard_(std::move(openCard)) {}
+    : CharacterPicker(":/Tavrel/handwriting/frmHandwriting.json", kCaption, std::move(characterFile),
+                      std::move(chosen), std::move(openCard)) {}
 
 frmHandwriting::~frmHandwriting() = default;
 
@@ -51,10 +48,10 @@ void frmHandwriting::focusFirst(platform::StoredForm& form) {
 }
 
 void frmHandwriting::prepare() {
-  for (const radicals::CharacterRow& row : radicals::readCharacterTable(characterFile_))
+  for (const radicals::CharacterRow& row : radicals::readCharacterTable(characterFile()))
     strokes_.insert(row.character[0], row.totalStrokes);
   levels_ = std::make_unique<suggest::CharacterLevels>();
-  uses_ = std::make_unique<lexicon::WordFrequency>(besideCharacterFile(characterFile_, QStringLiteral("Frequency.lxd")));
+  uses_ = std::make_unique<lexicon::WordFrequency>(besideCharacterFile(characterFile(), QStringLiteral("Frequency.lxd")));
   recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
 }
 
@@ -85,11 +82,7 @@ void frmHandwriting::setUp(platform::StoredForm& form) {
   }
 
   pad->setChangedHandler([this] { strokesChanged(); });
-  grid->setCellMenu({{programText(kCardEntry), openCard_}});
-  grid->setChosenHandler([this, pad](const QString& character) {
-    pad->clear();
-    if (chosen_) chosen_(character);
-  });
+  offerCharacters(*grid, [pad] { pad->clear(); });
   cmdUndo->events.Click = [pad] { pad->undo(); };
   cmdClear->events.Click = [pad] { pad->clear(); };
 }

@@ -4,7 +4,7 @@
 // the ten best candidates, numbered 1 to 0. Choosing one (a click or its number key) hands it to
 // the window's owner and clears the pad for the next character. The recogniser's model is read
 // when the window first opens; without it the window names the package to install.
-#include "dictionary/ToolWindow.h"
+#include "dictionary/CharacterPicker.h"
 #include "dictionary/handwriting/CandidateRanking.h"
 #include "platform/handwriting/StrokeRecognizer.h"
 
@@ -24,10 +24,8 @@ namespace lexicon {
 class WordFrequency;
 }
 
-class frmHandwriting : public ToolWindow {
+class frmHandwriting : public CharacterPicker {
  public:
-  using Chosen = std::function<void(const QString& character)>;
-
   // `characterFile` gives the characters that can be looked up and their stroke counts, and the
   // word weights beside it (Frequency.lxd) how often each is written; `openCard` opens a
   // candidate's card, from its context menu.
@@ -48,11 +46,8 @@ class frmHandwriting : public ToolWindow {
   void strokesChanged();
   std::optional<handwriting::CharacterFacts> factsOf(QChar character) const;
 
-  QString characterFile_;
   std::unique_ptr<suggest::CharacterLevels> levels_;
   std::unique_ptr<lexicon::WordFrequency> uses_;  // how often each character is written
-  Chosen chosen_;
-  Chosen openCard_;
   QHash<QChar, int> strokes_;  // total strokes of every character of the character file
   std::unique_ptr<platform::StrokeRecognizer> recognizer_;
 };

@@ -17,7 +17,6 @@ constexpr char16_t kEmptyIndex[] = u"字典文件中没有可检索的字。";
 constexpr char16_t kStrokesHeading[] = u"%1画";
 constexpr char16_t kOtherHeading[] = u"其他";
 constexpr char16_t kUnknownHeading[] = u"笔画不明";
-constexpr char16_t kCardEntry[] = u"字卡(&K)";
 
 // Radicals and characters are shown a little larger than the window's text.
 constexpr double kRadicalPoints = 14;
@@ -39,10 +38,8 @@ QList<platform::CharacterGrid::Group> gridGroups(const std::vector<radicals::Str
 }  // namespace
 
 frmRadicals::frmRadicals(QString characterFile, Chosen chosen, Chosen openCard)
-    : ToolWindow(":/Tavrel/radicals/frmRadicals.json", kCaption),
-      characterFile_(std::move(characterFile)),
-      chosen_(std::move(chosen)),
-      openCard_(std::move(openCard)) {}
+    : CharacterPicker(":/Tavrel/radicals/frmRadicals.json", kCaption, std::move(characterFile), std::move(chosen),
+                      std::move(openCard)) {}
 
 frmRadicals::~frmRadicals() = default;
 
@@ -50,7 +47,7 @@ void frmRadicals::focusFirst(platform::StoredForm& form) {
   if (auto* grid = findControl<platform::CharacterGrid>(form, "grdRadicals")) grid->takeFocus();
 }
 
-void frmRadicals::prepare() { index_ = radicals::RadicalIndex(radicals::readCharacterTable(characterFile_)); }
+void frmRadicals::prepare() { index_ = radicals::RadicalIndex(radicals::readCharacterTable(characterFile())); }
 
 void frmRadicals::setUp(platform::StoredForm& form) {
   auto* lblRadicals = findControl<platform::Label>(form, "lblRadicals");
@@ -70,10 +67,7 @@ void frmRadicals::setUp(platform::StoredForm& form) {
     if (auto* characters = findControl<platform::CharacterGrid>(*controls(), "grdCharacters")) characters->takeFocus();
   });
   grdCharacters->setCellLook(kCharacterPoints, kCharacterCell);
-  grdCharacters->setCellMenu({{programText(kCardEntry), openCard_}});
-  grdCharacters->setChosenHandler([this](const QString& character) {
-    if (chosen_) chosen_(character);
-  });
+  offerCharacters(*grdCharacters);
 }
 
 void frmRadicals::chooseRadical(const QString& radical) {

@@ -4,7 +4,7 @@
 // left; choosing one lists its characters on the right by the strokes beyond the radical, and
 // choosing a character hands it to the window's owner. The index is built from the character
 // file when the window first opens.
-#include "dictionary/ToolWindow.h"
+#include "dictionary/CharacterPicker.h"
 #include "dictionary/radicals/RadicalIndex.h"
 
 #include <QString>
@@ -14,10 +14,8 @@
 
 namespace Tavrel {
 
-class frmRadicals : public ToolWindow {
+class frmRadicals : public CharacterPicker {
  public:
-  using Chosen = std::function<void(const QString& character)>;
-
   // `openCard` opens a character's card, from its context menu.
   frmRadicals(QString characterFile, Chosen chosen, Chosen openCard);
   ~frmRadicals() override;
@@ -31,9 +29,6 @@ class frmRadicals : public ToolWindow {
   void setUp(platform::StoredForm& form) override;
   void focusFirst(platform::StoredForm& form) override;
 
-  QString characterFile_;
-  Chosen chosen_;
-  Chosen openCard_;
   radicals::RadicalIndex index_;
 };
 
