@@ -23,6 +23,7 @@
 #include "dictionary/suggest/PageSuggestions.h"
 #include "imaging/cls32bppDIB.h"
 #include "platform/App.h"
+#include "platform/Background.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "platform/accessibility/AccessibleControls.h"
@@ -50,6 +51,9 @@ T* find(const platform::StoredForm& form, const char* name, int index = -1) {
 
 // The window's icon among the program's own resources.
 constexpr int kIconResource = 1;
+
+// How long the start waits for the home page to be painted before it builds the other pages anyway.
+constexpr int kFirstPaintPatienceMs = 2000;
 
 // Label captions at load: lblMessages 0 to 7.
 constexpr std::array<int, 8> kLabelStrings = {101, 105, 102, 105, 103, 105, 104, 105};
@@ -111,12 +115,14 @@ void navigate(platform::BrowserPane* pane, const QString& target) {
 
 }  // namespace
 
-frmMain::frmMain() {
+frmMain::frmMain() : frmMain(platform::StoredForm::Build::Everything) { completeWindow(); }
+
+frmMain::frmMain(platform::StoredForm::Build build) {
   button::registerButtonKind();
   tabstrip::registerTabStripKind();
   platform::accessibility::install();
   tabstrip::registerTabStripAccessibility();
-  stored_ = std::make_unique<platform::StoredForm>(storedMainForm());
+  stored_ = std::make_unique<platform::StoredForm>(storedMainForm(), build);
   cls32bppDIB icon;
   if (icon.LoadPicture_Resource(kIconResource, QStringLiteral("PNG"))) form().setIcon(icon.handle());
   form().setQueryUnload([this] {
@@ -124,6 +130,10 @@ frmMain::frmMain() {
     Form_Unload(cancel);
     return !cancel;
   });
+}
+
+void frmMain::completeWindow() {
+  stored_->buildOffScreenControls();
   learnerMemory_ = std::make_unique<history::LearnerMemory>(*stored_, form());
   learnerMemory_->setLevelTag([this](const QString& word) { return learning::levelTag(learningTools_->levels(), word); });
   wireButtons();
@@ -138,21 +148,47 @@ frmMain::frmMain() {
   learningTools_->setCharacterCardRequested([this](const QString& character) { openCharacterCard(character); });
 }
 
+std::unique_ptr<frmMain> frmMain::ShowHomePageFirst() {
+  std::unique_ptr<frmMain> window(new frmMain(platform::StoredForm::Build::OnScreenFirst));
+  window->loadHomePage();
+  platform::showAndAwaitFirstPaint(window->form(), kFirstPaintPatienceMs);
+  window->completeWindow();
+  window->loadOtherPages();
+  window->startIdleWork();
+  return window;
+}
+
 void frmMain::openCharacterCard(const QString& character) { characterCards_->openCharacterCard(character); }
 
 frmMain::~frmMain() = default;
 
 void frmMain::Show() {
   Form_Load();
-  suggestions_->buildAfterFirstPaint(form());
-  learnerMemory_->loadAfterFirstPaint();
+  startIdleWork();
   form().show();
 }
 
+void frmMain::startIdleWork() {
+  suggestions_->buildAfterFirstPaint(form());
+  learnerMemory_->loadAfterFirstPaint();
+}
+
 void frmMain::Form_Load() {
+  loadHomePage();
+  loadOtherPages();
+}
+
+void frmMain::loadHomePage() {
   const platform::StoredForm& c = *stored_;
   form().setCaption(platform::app::title());
+  if (auto* tabFrame = find<ctlAeroTab>(c, "tabFrame"))
+    for (int i = 0; i < kTabCount; ++i) tabFrame->setTabCaption(i, LoadResString(kFirstTabString + i));
+  navigate(find<platform::BrowserPane>(c, "bwsIndex"),
+           mdlCommon::CombinePath(platform::app::path(), QStringLiteral("HTML\\Index.htm")));
+}
 
+void frmMain::loadOtherPages() {
+  const platform::StoredForm& c = *stored_;
   for (int i = 0; i < static_cast<int>(kLabelStrings.size()); ++i)
     if (auto* label = find<platform::Label>(c, "lblMessages", i)) label->setCaption(LoadResString(kLabelStrings[i]));
   nameControls();
@@ -160,13 +196,8 @@ void frmMain::Form_Load() {
   for (const ButtonCaption& b : kButtonCaptions)
     if (auto* button = find<ctlAButton>(c, b.name)) button->setCaption(LoadResString(b.string));
 
-  if (auto* tabFrame = find<ctlAeroTab>(c, "tabFrame"))
-    for (int i = 0; i < kTabCount; ++i) tabFrame->setTabCaption(i, LoadResString(kFirstTabString + i));
-
   navigate(find<platform::BrowserPane>(c, "bwsCEResult"), LoadResString(118));
   navigate(find<platform::BrowserPane>(c, "bwsEnglishResult"), LoadResString(118));
-  navigate(find<platform::BrowserPane>(c, "bwsIndex"),
-           mdlCommon::CombinePath(platform::app::path(), QStringLiteral("HTML\\Index.htm")));
   navigate(find<platform::BrowserPane>(c, "bwsAbout"),
            mdlCommon::CombinePath(platform::app::path(), QStringLiteral("HTML\\About.htm")));
 

@@ -25,7 +25,12 @@ class LearningTools;
 
 class frmMain {
  public:
+  // Builds the whole window, ready to be shown.
   frmMain();
+  // Builds the window and shows it for the program's start: the home page is painted before the
+  // other pages are built and wired, so the window appears sooner; the user's keys and clicks wait
+  // until it is complete.
+  static std::unique_ptr<frmMain> ShowHomePageFirst();
   ~frmMain();
   frmMain(const frmMain&) = delete;
   frmMain& operator=(const frmMain&) = delete;
@@ -53,7 +58,15 @@ class frmMain {
   void Form_Unload(bool& Cancel);
 
  private:
+  explicit frmMain(platform::StoredForm::Build build);
+  // Builds what the constructor left out and ties the look-ups and the learner's tools to it.
+  void completeWindow();
   void Form_Load();
+  // The title, the tabs and the home page: what shows when the window opens.
+  void loadHomePage();
+  void loadOtherPages();
+  // The suggestion index and the learner's history, made once the window has been painted.
+  void startIdleWork();
   // Ties each text box, list and pane to its label, and names the panes that fill a page.
   void nameControls();
   void wireButtons();

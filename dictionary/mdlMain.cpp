@@ -41,10 +41,9 @@ void Main() {
     platform::EndProgram();
   }
 
-  mainWindow() = std::make_unique<frmMain>();
+  mainWindow() = frmMain::ShowHomePageFirst();
   // The window goes while the application still runs, not with the program's static objects.
   qAddPostRoutine([] { mainWindow().reset(); });
-  mainWindow()->Show();
   platform::app::setMessageReceiver(runHandedOnRequest);
   // The window's own look-up runs once it is shown, from the event loop, as a click would.
   if (request.kind != LookupRequest::Kind::None)

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,6 +28,9 @@ void onUserInterfaceThread(std::function<void()> call) {
 // Linux gives each thread a niceness of its own.
 void lowerThisThreadsPriority() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNiceness); }
 
+// Set on a window once it has been painted.
+constexpr const char* kPaintedProperty = "platform.painted";
+
 // Waits for the first paint of a window, then for the events queued by then, then calls and goes.
 class FirstPaintWatch : public QObject {
  public:
@@ -36,6 +41,7 @@ class FirstPaintWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && then_) {
+      watched->setProperty(kPaintedProperty, true);
       watched->removeEventFilter(this);
       // A zero timer fires once the paint has been flushed and the events before it handled.
       QTimer::singleShot(0, QCoreApplication::instance(), std::move(then_));
@@ -80,7 +86,22 @@ void BackgroundTask::start(std::function<void(std::stop_token)> work, std::funct
 void whenShownAndIdle(Form& window, std::function<void()> then) {
   QWidget* widget = window.widget();
   if (!widget) return;
-  new FirstPaintWatch(widget, std::move(then));
+  if (widget->property(kPaintedProperty).toBool())
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(then));
+  else
+    new FirstPaintWatch(widget, std::move(then));
+}
+
+void showAndAwaitFirstPaint(Form& window, int patienceMs) {
+  QEventLoop loop;
+  const QPointer<QEventLoop> waiting(&loop);
+  const auto stopWaiting = [waiting] {
+    if (waiting) waiting->quit();
+  };
+  whenShownAndIdle(window, stopWaiting);
+  QTimer::singleShot(patienceMs, &loop, stopWaiting);
+  window.show();
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace platform

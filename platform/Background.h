@@ -38,7 +38,12 @@ class BackgroundTask {
 };
 
 // Runs `then` on the user-interface thread once `window` has been painted for the first time and
-// the events queued by then have been handled; call before the window is first shown.
+// the events queued by then have been handled (at once, from the event loop, when it already has).
 void whenShownAndIdle(Form& window, std::function<void()> then);
+
+// Shows `window` and returns once it has been painted (or after `patienceMs`, should it never be,
+// as when it opens minimised). Meanwhile the window system's other events are handled, but not the
+// user's keys and clicks: they wait for the window that returns.
+void showAndAwaitFirstPaint(Form& window, int patienceMs);
 
 }  // namespace platform

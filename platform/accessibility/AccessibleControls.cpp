@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <typeinfo>
+
 namespace platform::accessibility {
 namespace {
 
@@ -68,6 +70,17 @@ bool isPartOfIntrinsicControl(const QWidget* widget) {
   return false;
 }
 
+// A window whose interface this file makes, rather than Qt.
+bool isDescribedHere(QWidget* widget) {
+  if (auto* host = dynamic_cast<UserControl::Host*>(widget)) return host->control() != nullptr;
+  return isPlainWindow(widget) || isPartOfIntrinsicControl(widget);
+}
+
+bool isMadeHere(QAccessibleInterface* interface) {
+  return dynamic_cast<UserControlAccessible*>(interface) || isWrappedIntrinsicControl(interface) ||
+         typeid(*interface) == typeid(QAccessibleWidget);
+}
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   if (auto* host = dynamic_cast<UserControl::Host*>(object)) {
@@ -95,6 +108,17 @@ void install() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(factory);
+}
+
+void renewInterfaces(QWidget* root) {
+  if (!root || !QAccessible::isActive()) return;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* widget : widgets) {
+    if (!isDescribedHere(widget)) continue;
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached && !isMadeHere(cached)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+  }
 }
 
 QString nameFromCaption(const QString& caption) {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,6 +57,10 @@ std::optional<Description> describe(UserControl& control);
 
 // Puts the descriptions behind Qt's accessibility interfaces; call once, before windows are made.
 void install();
+
+// Controls built inside a window a screen reader already sees may have been given Qt's plain
+// interfaces before they were complete; this lets the next query describe them as here.
+void renewInterfaces(QWidget* root);
 
 // What a screen reader says for a caption: the access-key markers gone ("&&" stays one "&").
 QString nameFromCaption(const QString& caption);

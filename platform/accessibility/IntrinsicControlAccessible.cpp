@@ -153,6 +153,10 @@ QAccessibleInterface* wrapIntrinsicControl(QWidget* widget) {
   return inner ? new IntrinsicControlAccessible(widget, inner) : nullptr;
 }
 
+bool isWrappedIntrinsicControl(const QAccessibleInterface* interface) {
+  return dynamic_cast<const IntrinsicControlAccessible*>(interface) != nullptr;
+}
+
 void announceRowAdded(QWidget* list, int row) {
   if (!list || !QAccessible::isActive()) return;
   QAccessibleTableModelChangeEvent change(list, QAccessibleTableModelChangeEvent::RowsInserted);

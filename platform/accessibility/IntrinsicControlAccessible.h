@@ -15,6 +15,9 @@ namespace platform::accessibility {
 // Qt's interface for `widget`, wrapped; nullptr when Qt has none.
 QAccessibleInterface* wrapIntrinsicControl(QWidget* widget);
 
+// True for an interface wrapIntrinsicControl made.
+bool isWrappedIntrinsicControl(const QAccessibleInterface* interface);
+
 // Tells assistive technology that row `row` (from 0) was added to the list view `list`.
 void announceRowAdded(QWidget* list, int row);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "StoredForm.h"
 
+#include "platform/accessibility/AccessibleControls.h"
 #include "platform/controls/BrowserPane.h"
 #include "platform/controls/CharacterGrid.h"
 #include "platform/controls/Label.h"
@@ -12,6 +13,8 @@
 
 #include <QHash>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -59,7 +62,7 @@ void registerUserControlKind(const QString& kind, UserControlFactory factory) {
   userControlKinds().insert(kind, std::move(factory));
 }
 
-StoredForm::StoredForm(FormDescription description) : description_(std::move(description)) {
+StoredForm::StoredForm(FormDescription description, Build build) : description_(std::move(description)) {
   form_.setCaption(description_.caption);
   form_.setFixedSizeTwips(description_.width, description_.height);
   form_.setFont(description_.font.name, description_.font.size);
@@ -69,7 +72,38 @@ StoredForm::StoredForm(FormDescription description) : description_(std::move(des
     palette.setColor(QPalette::Window, QColor(GetRValue(back), GetGValue(back), GetBValue(back)));
     form_.widget()->setPalette(palette);
   }
-  for (const ControlDescription& d : description_.controls) {
+  if (build == Build::OnScreenFirst)
+    buildControls([this](const ControlDescription& d) { return isOffScreen(d); });
+  else
+    buildControls({});
+}
+
+void StoredForm::buildOffScreenControls() {
+  buildControls({});
+  // Built inside a shown window: a screen reader may have seen them half made.
+  accessibility::renewInterfaces(form_.widget());
+}
+
+// A control wholly outside its container's area, or inside such a control, cannot be seen.
+bool StoredForm::isOffScreen(const ControlDescription& d) const {
+  int width = description_.width;
+  int height = description_.height;
+  if (!d.container.isEmpty()) {
+    const auto container = std::find_if(description_.controls.begin(), description_.controls.end(),
+                                        [&](const ControlDescription& c) { return c.name == d.container; });
+    if (container == description_.controls.end() || !control(d.container)) return true;
+    width = container->width;
+    height = container->height;
+  }
+  return d.left + d.width <= 0 || d.top + d.height <= 0 || d.left >= width || d.top >= height;
+}
+
+void StoredForm::buildControls(const std::function<bool(const ControlDescription&)>& skip) {
+  considered_.resize(description_.controls.size(), false);
+  for (std::size_t i = 0; i < description_.controls.size(); ++i) {
+    const ControlDescription& d = description_.controls[i];
+    if (considered_[i] || (skip && skip(d))) continue;
+    considered_[i] = true;
     QWidget* parent = form_.widget();
     if (!d.container.isEmpty()) {
       Control* container = control(d.container);

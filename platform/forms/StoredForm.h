@@ -24,8 +24,12 @@ void registerUserControlKind(const QString& kind, UserControlFactory factory);
 
 class StoredForm {
  public:
+  // What the constructor builds: every control, or first only those a user sees when the window
+  // opens, so that it can be painted sooner; buildOffScreenControls() then adds the rest.
+  enum class Build { Everything, OnScreenFirst };
+
   // Controls of an unknown kind are left out and named in problems().
-  explicit StoredForm(FormDescription description);
+  explicit StoredForm(FormDescription description, Build build = Build::Everything);
   ~StoredForm();
   StoredForm(const StoredForm&) = delete;
   StoredForm& operator=(const StoredForm&) = delete;
@@ -41,6 +45,11 @@ class StoredForm {
     return dynamic_cast<T*>(control(name, index));
   }
 
+  // Builds the controls left out at construction: those placed wholly outside their container
+  // (the pages a tab strip keeps aside) and those inside them. Their order among each other, and so
+  // the keyboard's order, is the file's.
+  void buildOffScreenControls();
+
   // True once a user control has reported a changed setting.
   bool settingsChanged() const { return changed_; }
   // The description with every user control's settings written anew.
@@ -52,10 +61,15 @@ class StoredForm {
     std::unique_ptr<Control> control;
   };
   std::unique_ptr<Control> create(const ControlDescription& description, QWidget* parent);
+  // Builds the controls of the description not built yet, leaving out those `skip` (when given) names.
+  void buildControls(const std::function<bool(const ControlDescription&)>& skip);
+  bool isOffScreen(const ControlDescription& description) const;
 
   Form form_;
   FormDescription description_;
   std::vector<Placed> controls_;
+  // Per control of the description: built, or given up on with a problem.
+  std::vector<bool> considered_;
   QStringList problems_;
   bool changed_ = false;
 };

@@ -85,6 +85,55 @@ TEST_F(StoredForms, BuildsTheWindowAndItsControls) {
   EXPECT_TRUE(saved.controls[2].settings.isEmpty());  // the default is not written
 }
 
+// A page kept aside to the left of its container, as a tab strip keeps its hidden pages, with a
+// control inside one of its controls, and a control of unknown kind among them.
+const char* const kPagedForm = R"({
+  "name": "frmPaged", "caption": "Paged", "width": 4500, "height": 3000,
+  "font": {"name": "黑体", "size": 9, "charset": 134},
+  "controls": [
+    {"name": "ctlPages", "kind": "AnswerControl", "left": 0, "top": 0, "width": 4500, "height": 3000},
+    {"name": "txtShown", "kind": "TextBox", "container": "ctlPages", "left": 120, "top": 120, "width": 3000,
+     "height": 270},
+    {"name": "txtAside", "kind": "TextBox", "container": "ctlPages", "left": -9880, "top": 120, "width": 3000,
+     "height": 270},
+    {"name": "ctlAside", "kind": "AnswerControl", "container": "ctlPages", "left": -9880, "top": 600, "width": 1500,
+     "height": 375},
+    {"name": "ctlInside", "kind": "AnswerControl", "container": "ctlAside", "left": 15, "top": 15, "width": 300,
+     "height": 150},
+    {"name": "gadget", "kind": "Gadget", "container": "ctlPages", "left": -9880, "top": 0, "width": 10, "height": 10},
+    {"name": "txtLast", "kind": "TextBox", "container": "ctlPages", "left": 120, "top": 600, "width": 3000,
+     "height": 270}
+  ]})";
+
+TEST_F(StoredForms, OnScreenControlsFirstThenTheRestInTheFilesOrder) {
+  auto description = parseFormDescription(kPagedForm);
+  ASSERT_TRUE(description);
+  StoredForm stored(std::move(*description), StoredForm::Build::OnScreenFirst);
+  const auto built = [&stored](const char* name) { return stored.control(QString::fromLatin1(name)) != nullptr; };
+  for (const char* name : {"ctlPages", "txtShown", "txtLast"}) EXPECT_TRUE(built(name)) << name;
+  for (const char* name : {"txtAside", "ctlAside", "ctlInside"}) EXPECT_FALSE(built(name)) << name;
+  EXPECT_TRUE(stored.problems().isEmpty());
+
+  stored.buildOffScreenControls();
+  stored.buildOffScreenControls();  // a second call finds nothing left to build
+  auto* aside = stored.find<TextBox>(QStringLiteral("txtAside"));
+  ASSERT_NE(aside, nullptr);
+  EXPECT_EQ(aside->widget()->geometry(), QRect(-659, 8, 200, 18));
+  auto* inside = stored.find<AnswerControl>(QStringLiteral("ctlInside"));
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(inside->widget()->parentWidget(), stored.control(QStringLiteral("ctlAside"))->widget());
+  EXPECT_EQ(stored.problems(), QStringList{QStringLiteral("gadget: unknown kind Gadget")});
+
+  // Those built later follow those built first, among each other in the file's order (which is
+  // the keyboard's order).
+  QWidget* pages = stored.control(QStringLiteral("ctlPages"))->widget();
+  QStringList order;
+  for (QObject* child : pages->children())
+    for (const char* name : {"txtShown", "txtAside", "ctlAside", "txtLast"})
+      if (stored.control(QString::fromLatin1(name))->widget() == child) order << name;
+  EXPECT_EQ(order, (QStringList{"txtShown", "txtLast", "txtAside", "ctlAside"}));
+}
+
 TEST_F(StoredForms, FileRoundTripKeepsEveryKindOfValue) {
   FormDescription form = *parseFormDescription(kForm);
   PropertyBag& bag = form.controls[2].settings;
