@@ -5,7 +5,8 @@
 // same strokes). Prints how often the written character comes first and how often it is among
 // the ten candidates the pad shows, against the recogniser's own order (no re-ranking) on the
 // same strokes, and the time from a finished stroke to the candidates on the pad against the
-// recogniser alone.
+// recogniser alone. The pad does not read the medians: it matches the strokes' shapes (the
+// recogniser's model) and their kinds and order (the stroke sequences of rime-data-stroke).
 //   bench_handwriting [seed [runtime folder [npm folder]]]
 // The runtime folder gives the character file (by default the build's, after `make data`).
 #include "BenchFigures.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kCharacters = 500;
 constexpr int kShown = 10;
+constexpr qint64 kMostWaitMs = 10000;
 // The medians' square: 1024 units, y upwards from 124 units below the bottom of the box.
 constexpr double kDataSide = 1024;
 constexpr double kDataTop = 900;
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
   opening.start();
   window.Show();
   const double openMs = opening.nsecsElapsed() / 1e6;
+  // The stroke sequences are read on a worker once the pad opens; a learner starts writing later.
+  while (!window.sequencesRead() && opening.elapsed() < kMostWaitMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const double sequencesMs = opening.nsecsElapsed() / 1e6;
   auto* pad = window.controls()->find<platform::StrokePad>(QStringLiteral("padInk"));
   auto* grid = window.controls()->find<platform::CharacterGrid>(QStringLiteral("grdCandidates"));
   platform::StrokeRecognizer recognizer{QString::fromLatin1(Tavrel::kDefaultHandwritingModel)};
@@ -152,6 +157,7 @@ int main(int argc, char** argv) {
   std::printf("  candidates after a stroke: median %.2f ms over %zu strokes (goal 30 ms); recogniser alone %.2f ms, "
               "ratio %.2f\n",
               pad50, padMs.size(), raw50, raw50 > 0 ? pad50 / raw50 : 0);
-  std::printf("  first opening of the pad with its model: %.1f ms\n", openMs);
+  std::printf("  first opening of the pad with its model: %.1f ms; stroke sequences read on a worker by %.1f ms%s\n",
+              openMs, sequencesMs, window.sequencesRead() ? "" : " (not read: no Data/Cards.lxd?)");
   return 0;
 }

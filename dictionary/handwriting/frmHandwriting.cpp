@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dictionary/handwriting/frmHandwriting.h"
 
+#include "dictionary/handwriting/StrokeSequenceFile.h"
+
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
 #include "dictionary/Lexicon.h"
@@ -24,8 +26,11 @@ constexpr char16_t kNoLibrary[] = u"本程序编译时没有手写识别库。�
 constexpr char16_t kUndoCaption[] = u"撤销一笔(&U)";
 constexpr char16_t kClearCaption[] = u"清除(&C)";
 
-// The recogniser is asked for more matches than are shown, so that the ranking has room to work.
+// The recogniser is asked for more matches than are shown, so that the ranking has room to work,
+// and the stroke sequences offer the common characters that fit within a stroke and a half.
 constexpr int kAsked = 40;
+constexpr int kOffered = 200;
+constexpr float kOfferedCost = 1.5f;
 constexpr double kCandidatePoints = 20;
 constexpr int kCandidateCell = 48;
 
@@ -53,6 +58,20 @@ void frmHandwriting::prepare() {
   levels_ = std::make_unique<suggest::CharacterLevels>();
   uses_ = std::make_unique<lexicon::WordFrequency>(besideCharacterFile(characterFile(), QStringLiteral("Frequency.lxd")));
   recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
+  readSequences();
+}
+
+void frmHandwriting::readSequences() {
+  read_ = std::make_shared<handwriting::StrokeSequences>();
+  reading_.start(
+      [read = read_, cards = besideCharacterFile(characterFile(), QStringLiteral("Cards.lxd")),
+       frequency = besideCharacterFile(characterFile(), QStringLiteral("Frequency.lxd")),
+       characters = strokes_](std::stop_token stop) { *read = handwriting::readStrokeSequences(cards, frequency, characters, stop); },
+      [this] {
+        sequences_ = std::make_unique<handwriting::StrokeSequences>(std::move(*read_));
+        read_.reset();
+        if (controls()) strokesChanged();  // the candidates already shown, ranked again
+      });
 }
 
 void frmHandwriting::setUp(platform::StoredForm& form) {
@@ -103,11 +122,23 @@ QStringList frmHandwriting::candidates(int count) const {
   if (!controls() || !recognizer_) return {};
   auto* pad = findControl<platform::StrokePad>(*controls(), "padInk");
   if (!pad || pad->strokes().isEmpty()) return {};
-  std::vector<handwriting::Candidate> recognized;
+  std::vector<handwriting::Candidate> candidates;
   for (const platform::Recognized& r : recognizer_->recognize(pad->strokes(), pad->area(), kAsked))
-    recognized.push_back({r.character, r.score});
-  return handwriting::rankCandidates(recognized, int(pad->strokes().size()),
-                                     [this](QChar c) { return factsOf(c); }, count);
+    candidates.push_back({r.character, r.score});
+  std::vector<handwriting::KindCosts> kinds;
+  for (const platform::Stroke& stroke : pad->strokes())
+    kinds.push_back(handwriting::classifyStroke(stroke, std::max(pad->area().width(), pad->area().height())));
+  if (sequences_ && !candidates.empty())
+    for (const handwriting::SequenceFit& fit : sequences_->closest(kinds, kOfferedCost, kOffered))
+      candidates.push_back({QString(fit.character), std::nullopt});
+  return handwriting::rankCandidates(
+      candidates, int(pad->strokes().size()),
+      [&](QChar c) {
+        auto facts = factsOf(c);
+        if (facts && sequences_) facts->sequenceCost = sequences_->costOf(c, kinds);
+        return facts;
+      },
+      count);
 }
 
 void frmHandwriting::strokesChanged() {
