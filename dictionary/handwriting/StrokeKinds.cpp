@@ -37,12 +37,13 @@ constexpr double kBendFrom = 45;
 constexpr double kBendTurn = 80;
 // A last leg shorter than kHookLeg of the stroke that turns by at least kHookTurn degrees is a
 // hook: 竖钩 is an 竖 in one order and a 折 in another, 横钩 and 弯钩 are 折, so a hooked stroke
-// fits its own direction and a 折 almost as well. A short first leg that turns by more than
-// kLeadTurn is where the pen came down (a brush's entry), a short last one how it left, and both
-// are left out.
+// fits its own direction and a 折 almost as well. A first leg short both beside the stroke and
+// beside the pad that turns by more than kLeadTurn is where the pen came down (a brush's entry),
+// a short last one how it left, and both are left out; the short first leg of a 竖折 (亡) stays.
 constexpr double kHookLeg = 0.25;
 constexpr double kHookTurn = 60;
 constexpr double kLeadLeg = 0.3;
+constexpr double kLeadSide = 0.07;
 constexpr double kLeadTurn = 25;
 constexpr double kLeadMostTurn = 110;
 constexpr double kTailLeg = 0.12;
@@ -148,7 +149,8 @@ KindCosts classifyStroke(const QList<QPointF>& points, double side) {
     hooked = true;
     legs.pop_back();
   }
-  if (legs.size() > 1 && lengthOf(legs.front()) < kLeadLeg * length && sharpTurn(0, kLeadTurn) &&
+  const double lead = lengthOf(legs.front());
+  if (legs.size() > 1 && lead < kLeadLeg * length && lead < kLeadSide * side && sharpTurn(0, kLeadTurn) &&
       !sharpTurn(0, kLeadMostTurn))
     legs.erase(legs.begin());
   if (!hooked && legs.size() > 1 && lengthOf(legs.back()) < kTailLeg * length) legs.pop_back();

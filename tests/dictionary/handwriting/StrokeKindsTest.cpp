@@ -12,38 +12,41 @@ using namespace Tavrel::handwriting;
 
 constexpr double kSide = 280;
 
-StrokeKind bestKind(const KindCosts& costs) {
-  return StrokeKind(std::min_element(costs.cost.begin(), costs.cost.end()) - costs.cost.begin());
+// The letter of the kind the stroke fits best.
+char bestKind(const KindCosts& costs) {
+  return "hspnz"[std::min_element(costs.cost.begin(), costs.cost.end()) - costs.cost.begin()];
 }
 
 struct DrawnStroke {
   const char* name;
   QList<QPointF> path;
-  StrokeKind kind;
+  char kind;
 };
 
 TEST(StrokeKinds, ReadsEachKindFromTheWayTheStrokeRuns) {
   const DrawnStroke strokes[] = {
-      {"横", {{40, 140}, {140, 138}, {240, 134}}, StrokeKind::Heng},
-      {"提 rising to the right", {{60, 200}, {110, 175}, {160, 150}}, StrokeKind::Heng},
-      {"竖", {{140, 30}, {141, 140}, {140, 250}}, StrokeKind::Shu},
-      {"the left side of a box, leaning in", {{70, 90}, {78, 130}, {84, 170}}, StrokeKind::Shu},
-      {"撇, curving to the left", {{180, 40}, {170, 100}, {130, 160}, {60, 220}}, StrokeKind::Pie},
-      {"捺", {{100, 80}, {170, 150}, {240, 220}}, StrokeKind::Dian},
-      {"点", {{130, 40}, {137, 49}, {145, 60}}, StrokeKind::Dian},
-      {"横折 of a box", {{70, 90}, {140, 90}, {210, 90}, {210, 130}, {210, 170}}, StrokeKind::Zhe},
-      {"竖折", {{60, 40}, {60, 200}, {230, 200}}, StrokeKind::Zhe},
-      {"乙, one bending stroke", {{60, 50}, {200, 50}, {80, 200}, {180, 210}, {230, 170}}, StrokeKind::Zhe},
-      {"横钩", {{50, 60}, {140, 60}, {230, 60}, {212, 88}}, StrokeKind::Zhe},
-      {"竖钩", {{140, 30}, {140, 140}, {140, 240}, {112, 218}}, StrokeKind::Shu},
+      {"横", {{40, 140}, {140, 138}, {240, 134}}, 'h'},
+      {"提 rising to the right", {{60, 200}, {110, 175}, {160, 150}}, 'h'},
+      {"竖", {{140, 30}, {141, 140}, {140, 250}}, 's'},
+      {"the left side of a box, leaning in", {{70, 90}, {78, 130}, {84, 170}}, 's'},
+      {"撇, curving to the left", {{180, 40}, {170, 100}, {130, 160}, {60, 220}}, 'p'},
+      {"捺", {{100, 80}, {170, 150}, {240, 220}}, 'n'},
+      {"点", {{130, 40}, {137, 49}, {145, 60}}, 'n'},
+      {"横折 of a box", {{70, 90}, {140, 90}, {210, 90}, {210, 130}, {210, 170}}, 'z'},
+      {"竖折", {{60, 40}, {60, 200}, {230, 200}}, 'z'},
+      {"竖折 of 亡, its first leg short", {{80, 120}, {80, 180}, {240, 180}}, 'z'},
+      {"横撇 of 又", {{60, 50}, {200, 50}, {150, 130}, {60, 230}}, 'z'},
+      {"乙, one bending stroke", {{60, 50}, {200, 50}, {80, 200}, {180, 210}, {230, 170}}, 'z'},
+      {"横钩", {{50, 60}, {140, 60}, {230, 60}, {212, 88}}, 'z'},
+      {"竖钩", {{140, 30}, {140, 140}, {140, 240}, {112, 218}}, 's'},
       // A brush's entry before a 竖 is not a turn.
-      {"竖 with an entry", {{130, 30}, {142, 42}, {144, 60}, {144, 250}}, StrokeKind::Shu},
-      {"a tap of the pen", {{100, 100}}, StrokeKind::Dian},
+      {"竖 with an entry", {{130, 30}, {142, 42}, {144, 60}, {144, 250}}, 's'},
+      {"a tap of the pen", {{100, 100}}, 'n'},
   };
   for (const DrawnStroke& s : strokes) {
     const KindCosts costs = classifyStroke(s.path, kSide);
     EXPECT_EQ(bestKind(costs), s.kind) << s.name;
-    EXPECT_EQ(costs[s.kind], 0.0f) << s.name;
+    EXPECT_EQ(costs[*strokeKindOfLetter(s.kind)], 0.0f) << s.name;
   }
 }
 
