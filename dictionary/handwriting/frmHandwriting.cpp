@@ -58,7 +58,6 @@ void frmHandwriting::prepare() {
   levels_ = std::make_unique<suggest::CharacterLevels>();
   uses_ = std::make_unique<lexicon::WordFrequency>(besideCharacterFile(characterFile(), QStringLiteral("Frequency.lxd")));
   recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
-  readSequences();
 }
 
 void frmHandwriting::readSequences() {
@@ -101,6 +100,8 @@ void frmHandwriting::setUp(platform::StoredForm& form) {
   }
 
   pad->setChangedHandler([this] { strokesChanged(); });
+  // Read once the window is up, so that its opening does not wait for the disk.
+  platform::whenShownAndIdle(form.form(), [this] { readSequences(); });
   offerCharacters(*grid, [pad] { pad->clear(); });
   cmdUndo->events.Click = [pad] { pad->undo(); };
   cmdClear->events.Click = [pad] { pad->clear(); };

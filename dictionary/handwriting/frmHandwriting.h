@@ -4,8 +4,8 @@
 // the ten best candidates, numbered 1 to 0. Choosing one (a click or its number key) hands it to
 // the window's owner and clears the pad for the next character. The recogniser's model is read
 // when the window first opens; without it the window names the package to install. The stroke
-// sequences that weigh in beside the recogniser are read on a worker thread from then on; until
-// they are there, the recogniser's matches are ranked without them.
+// sequences that weigh in beside the recogniser are read on a worker thread once the window has
+// shown; until they are there, the recogniser's matches are ranked without them.
 #include "dictionary/CharacterPicker.h"
 #include "dictionary/handwriting/CandidateRanking.h"
 #include "dictionary/handwriting/StrokeSequences.h"
