@@ -36,7 +36,7 @@ constexpr double kCornerLeg = 0.15;
 constexpr double kBendFrom = 45;
 constexpr double kBendTurn = 80;
 // A last leg shorter than kHookLeg of the stroke that turns by at least kHookTurn degrees is a
-// hook: 竖钩 is an 竖 in one order and a 折 in another, 横钩 and 弯钩 are 折, so a hooked stroke
+// hook: 竖钩 is a 竖 in one order and a 折 in another, 横钩 and 弯钩 are 折, so a hooked stroke
 // fits its own direction and a 折 almost as well. A first leg short both beside the stroke and
 // beside the pad that turns by more than kLeadTurn is where the pen came down (a brush's entry),
 // a short last one how it left, and both are left out; the short first leg of a 竖折 (亡) stays.

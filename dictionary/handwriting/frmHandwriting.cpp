@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "dictionary/handwriting/frmHandwriting.h"
 
-#include "dictionary/handwriting/StrokeSequenceFile.h"
-
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
 #include "dictionary/Lexicon.h"
+#include "dictionary/handwriting/StrokeSequenceFile.h"
 #include "dictionary/radicals/CharacterTable.h"
 #include "dictionary/suggest/Commonness.h"
 #include "platform/controls/CharacterGrid.h"
