@@ -5,7 +5,10 @@
 // same strokes). Prints how often the written character comes first and how often it is among
 // the ten candidates the pad shows, against the recogniser's own order (no re-ranking) on the
 // same strokes, and the time from a finished stroke to the candidates on the pad against the
-// recogniser alone.
+// recogniser alone; and the same for each character of three strokes or more written with two
+// neighbouring strokes swapped, a learner's common slip. The pad does not read the medians: it
+// matches the strokes' shapes (the recogniser's model) and their kinds and order (the stroke
+// sequences of rime-data-stroke).
 //   bench_handwriting [seed [runtime folder [npm folder]]]
 // The runtime folder gives the character file (by default the build's, after `make data`).
 #include "BenchFigures.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr int kCharacters = 500;
 constexpr int kShown = 10;
+constexpr qint64 kMostWaitMs = 10000;
 // The medians' square: 1024 units, y upwards from 124 units below the bottom of the box.
 constexpr double kDataSide = 1024;
 constexpr double kDataTop = 900;
@@ -104,6 +108,9 @@ int main(int argc, char** argv) {
   opening.start();
   window.Show();
   const double openMs = opening.nsecsElapsed() / 1e6;
+  // The stroke sequences are read on a worker once the pad opens; a learner starts writing later.
+  while (!window.sequencesRead() && opening.elapsed() < kMostWaitMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const double sequencesMs = opening.nsecsElapsed() / 1e6;
   auto* pad = window.controls()->find<platform::StrokePad>(QStringLiteral("padInk"));
   auto* grid = window.controls()->find<platform::CharacterGrid>(QStringLiteral("grdCandidates"));
   platform::StrokeRecognizer recognizer{QString::fromLatin1(Tavrel::kDefaultHandwritingModel)};
@@ -112,34 +119,51 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The candidates the pad shows once `strokes` are written, and the time after each stroke.
+  const auto padShows = [&](const Strokes& strokes, std::vector<double>* strokeMs) {
+    pad->clear();
+    for (const platform::Stroke& stroke : strokes) {
+      QElapsedTimer timer;
+      timer.start();
+      pad->addStroke(stroke);  // the pad asks for its candidates and shows them
+      if (strokeMs) strokeMs->push_back(timer.nsecsElapsed() / 1e6);
+    }
+    QStringList shown;
+    for (int i = 0; i < grid->itemCount(); ++i) shown << grid->item(i);
+    return shown;
+  };
+  const auto recogniserOffers = [&](const Strokes& strokes) {
+    QStringList own;
+    for (const platform::Recognized& r : recognizer.recognize(strokes, pad->area(), kShown)) own << r.character;
+    return own;
+  };
+
   std::mt19937 random(seed);
-  Tally ranked, raw;
+  // A learner's slip, drawn apart so that the writing above stays the same for a seed: two
+  // neighbouring strokes written in each other's place.
+  std::mt19937 slips(seed);
+  Tally ranked, raw, slipRanked, slipRaw;
   std::vector<double> padMs, recognizerMs;
-  int written = 0;
+  int written = 0, slipped = 0;
   for (const QString& character : frequentCharacters(npm)) {
     if (written == kCharacters) break;
     const auto medians = mediansOf(npm, character);
     if (!medians || medians->isEmpty()) continue;
     ++written;
     const Strokes strokes = write(*medians, pad->area().width(), random);
-    pad->clear();
-    for (const platform::Stroke& stroke : strokes) {
-      QElapsedTimer timer;
-      timer.start();
-      pad->addStroke(stroke);  // the pad asks for its candidates and shows them
-      padMs.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    QStringList shown;
-    for (int i = 0; i < grid->itemCount(); ++i) shown << grid->item(i);
-    ranked.count(shown, character);
-
+    ranked.count(padShows(strokes, &padMs), character);
     QElapsedTimer timer;
     timer.start();
-    const auto recognized = recognizer.recognize(strokes, pad->area(), kShown);
+    raw.count(recogniserOffers(strokes), character);
     recognizerMs.push_back(timer.nsecsElapsed() / 1e6);
-    QStringList own;
-    for (const platform::Recognized& r : recognized) own << r.character;
-    raw.count(own, character);
+
+    if (strokes.size() < 3) continue;
+    Strokes swapped = strokes;
+    const auto at = std::uniform_int_distribution<qsizetype>(0, strokes.size() - 2)(slips);
+    swapped.swapItemsAt(at, at + 1);
+    ++slipped;
+    slipRanked.count(padShows(swapped, nullptr), character);
+    slipRaw.count(recogniserOffers(swapped), character);
   }
 
   std::printf("handwriting: %d characters written from hanzi-writer-data medians, seed %u, load %.2f\n", written, seed,
@@ -148,10 +172,15 @@ int main(int argc, char** argv) {
               percent(ranked.first, written), percent(ranked.inTen, written));
   std::printf("  recogniser's own order: first %5.1f %%   in ten %5.1f %%\n", percent(raw.first, written),
               percent(raw.inTen, written));
+  std::printf("  two neighbouring strokes swapped (%d characters of 3 strokes or more): pad first %5.1f %%   in ten "
+              "%5.1f %%; recogniser's own order first %5.1f %%   in ten %5.1f %%\n",
+              slipped, percent(slipRanked.first, slipped), percent(slipRanked.inTen, slipped),
+              percent(slipRaw.first, slipped), percent(slipRaw.inTen, slipped));
   const double pad50 = bench::median(padMs), raw50 = bench::median(recognizerMs);
   std::printf("  candidates after a stroke: median %.2f ms over %zu strokes (goal 30 ms); recogniser alone %.2f ms, "
               "ratio %.2f\n",
               pad50, padMs.size(), raw50, raw50 > 0 ? pad50 / raw50 : 0);
-  std::printf("  first opening of the pad with its model: %.1f ms\n", openMs);
+  std::printf("  first opening of the pad with its model: %.1f ms; stroke sequences read on a worker by %.1f ms%s\n",
+              openMs, sequencesMs, window.sequencesRead() ? "" : " (not read: no Data/Cards.lxd?)");
   return 0;
 }

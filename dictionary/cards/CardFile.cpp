@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 namespace Tavrel::cards {
 namespace {
@@ -177,6 +178,36 @@ char32_t CardFile::codePointAt(int index) const {
   return readUint32(file_.bytes(), format::kHeaderSize + qsizetype(index) * format::kIndexEntrySize);
 }
 
+std::optional<QByteArrayView> CardFile::recordAt(int index) const {
+  const QByteArrayView bytes = file_.bytes();
+  const qsizetype at = format::kHeaderSize + qsizetype(index) * format::kIndexEntrySize;
+  const qsizetype offset = readUint32(bytes, at + 4), length = readUint32(bytes, at + 8);
+  if (offset > bytes.size() || length > bytes.size() - offset) return std::nullopt;
+  return bytes.sliced(offset, length);
+}
+
+StoredOrders CardFile::strokeOrdersAt(int index) const {
+  // The sequences follow the outlines and medians, near the end of the record: its lines are read
+  // from the last one back to the first median, so that the outlines are never read.
+  StoredOrders orders;
+  const auto record = recordAt(index);
+  if (!record) return orders;
+  const std::string_view text(record->data(), std::size_t(record->size()));
+  for (std::size_t end = text.size(); end > 0;) {
+    const std::size_t newline = text.rfind('\n', end - 1);
+    const std::size_t start = newline == std::string_view::npos ? 0 : newline + 1;
+    const std::string_view line = text.substr(start, end - start);
+    end = start == 0 ? 0 : start - 1;
+    if (line.size() < 2) continue;
+    const auto value = [&] { return QByteArray(line.data() + 2, qsizetype(line.size() - 2)); };
+    const auto key = format::Key(line[0]);
+    if (key == format::Key::Order) orders.order = value();
+    else if (key == format::Key::TaiwanOrder) orders.taiwanOrder = value();
+    else if (key == format::Key::Median || key == format::Key::Outline) break;
+  }
+  return orders;
+}
+
 std::optional<CardEntry> CardFile::find(const QString& character) const {
   const QList<uint> codePoints = character.toUcs4();
   if (codePoints.size() != 1 || count_ == 0) return std::nullopt;
@@ -187,13 +218,10 @@ std::optional<CardEntry> CardFile::find(const QString& character) const {
     else high = middle;
   }
   if (low == count_ || codePointAt(low) != codePoints[0]) return std::nullopt;
-
-  const QByteArrayView bytes = file_.bytes();
-  const qsizetype at = format::kHeaderSize + qsizetype(low) * format::kIndexEntrySize;
-  const qsizetype offset = readUint32(bytes, at + 4), length = readUint32(bytes, at + 8);
-  if (offset > bytes.size() || length > bytes.size() - offset) return std::nullopt;
+  const auto record = recordAt(low);
+  if (!record) return std::nullopt;
   CardEntry entry;
-  for (QByteArrayView line : splitAt(bytes.sliced(offset, length), '\n'))
+  for (QByteArrayView line : splitAt(*record, '\n'))
     if (!applyLine(line, entry)) return std::nullopt;
   for (const platform::StrokeShape& stroke : entry.strokes)
     if (stroke.median.isEmpty()) return std::nullopt;

@@ -32,6 +32,12 @@ struct CardEntry {
   QList<CardWord> words;
 };
 
+// A character's stroke sequences in h/s/p/n/z; empty where the data has none.
+struct StoredOrders {
+  QByteArray order;        // the Mainland order, or the only one
+  QByteArray taiwanOrder;  // only where it differs
+};
+
 class CardFile {
  public:
   explicit CardFile(const QString& path);
@@ -42,8 +48,13 @@ class CardFile {
   std::optional<CardEntry> find(const QString& character) const;
   // The code point of entry `index` (0 to entryCount() - 1), in ascending order.
   char32_t codePointAt(int index) const;
+  // The stroke sequences of entry `index`, read without the rest of its record.
+  StoredOrders strokeOrdersAt(int index) const;
 
  private:
+  // The record of entry `index`; nothing where the index points outside the file.
+  std::optional<QByteArrayView> recordAt(int index) const;
+
   platform::MappedFile file_;
   int count_ = 0;
 };

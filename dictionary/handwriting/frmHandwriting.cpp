@@ -4,6 +4,7 @@
 #include "controls/button/ctlAButton.h"
 #include "dictionary/FormControls.h"
 #include "dictionary/Lexicon.h"
+#include "dictionary/handwriting/StrokeSequenceFile.h"
 #include "dictionary/radicals/CharacterTable.h"
 #include "dictionary/suggest/Commonness.h"
 #include "platform/controls/CharacterGrid.h"
@@ -24,8 +25,11 @@ constexpr char16_t kNoLibrary[] = u"本程序编译时没有手写识别库。�
 constexpr char16_t kUndoCaption[] = u"撤销一笔(&U)";
 constexpr char16_t kClearCaption[] = u"清除(&C)";
 
-// The recogniser is asked for more matches than are shown, so that the ranking has room to work.
+// The recogniser is asked for more matches than are shown, so that the ranking has room to work,
+// and the stroke sequences offer the common characters that fit within a stroke and a half.
 constexpr int kAsked = 40;
+constexpr int kOffered = 200;
+constexpr float kOfferedCost = 1.5f;
 constexpr double kCandidatePoints = 20;
 constexpr int kCandidateCell = 48;
 
@@ -55,6 +59,19 @@ void frmHandwriting::prepare() {
   recognizer_ = std::make_unique<platform::StrokeRecognizer>(QString::fromLatin1(kDefaultHandwritingModel));
 }
 
+void frmHandwriting::readSequences() {
+  read_ = std::make_shared<handwriting::StrokeSequences>();
+  reading_.start(
+      [read = read_, cards = besideCharacterFile(characterFile(), QStringLiteral("Cards.lxd")),
+       frequency = besideCharacterFile(characterFile(), QStringLiteral("Frequency.lxd")),
+       characters = strokes_](std::stop_token stop) { *read = handwriting::readStrokeSequences(cards, frequency, characters, stop); },
+      [this] {
+        sequences_ = std::make_unique<handwriting::StrokeSequences>(std::move(*read_));
+        read_.reset();
+        if (controls()) strokesChanged();  // the candidates already shown, ranked again
+      });
+}
+
 void frmHandwriting::setUp(platform::StoredForm& form) {
   auto* pad = findControl<platform::StrokePad>(form, "padInk");
   auto* grid = findControl<platform::CharacterGrid>(form, "grdCandidates");
@@ -82,6 +99,8 @@ void frmHandwriting::setUp(platform::StoredForm& form) {
   }
 
   pad->setChangedHandler([this] { strokesChanged(); });
+  // Read once the window is up, so that its opening does not wait for the disk.
+  platform::whenShownAndIdle(form.form(), [this] { readSequences(); });
   offerCharacters(*grid, [pad] { pad->clear(); });
   cmdUndo->events.Click = [pad] { pad->undo(); };
   cmdClear->events.Click = [pad] { pad->clear(); };
@@ -103,11 +122,23 @@ QStringList frmHandwriting::candidates(int count) const {
   if (!controls() || !recognizer_) return {};
   auto* pad = findControl<platform::StrokePad>(*controls(), "padInk");
   if (!pad || pad->strokes().isEmpty()) return {};
-  std::vector<handwriting::Candidate> recognized;
+  std::vector<handwriting::Candidate> candidates;
   for (const platform::Recognized& r : recognizer_->recognize(pad->strokes(), pad->area(), kAsked))
-    recognized.push_back({r.character, r.score});
-  return handwriting::rankCandidates(recognized, int(pad->strokes().size()),
-                                     [this](QChar c) { return factsOf(c); }, count);
+    candidates.push_back({r.character, r.score});
+  std::vector<handwriting::KindCosts> kinds;
+  for (const platform::Stroke& stroke : pad->strokes())
+    kinds.push_back(handwriting::classifyStroke(stroke, std::max(pad->area().width(), pad->area().height())));
+  if (sequences_ && !candidates.empty())
+    for (const handwriting::SequenceFit& fit : sequences_->closest(kinds, kOfferedCost, kOffered))
+      candidates.push_back({QString(fit.character), std::nullopt});
+  return handwriting::rankCandidates(
+      candidates, int(pad->strokes().size()),
+      [&](QChar c) {
+        auto facts = factsOf(c);
+        if (facts && sequences_) facts->sequenceCost = sequences_->costOf(c, kinds);
+        return facts;
+      },
+      count);
 }
 
 void frmHandwriting::strokesChanged() {

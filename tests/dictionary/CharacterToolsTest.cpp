@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The handwriting pad and the radical index from the character page, on the offscreen platform:
 // where their buttons stand, each window opened by its button and fed a character that then is
-// looked up, and the pad without its recogniser's model.
+// looked up, the pad without its recogniser's model and with the stroke sequences of the card data.
 #include "DataFilesFixture.h"
 #include "WindowControls.h"
+
+#include "cards/CardFileWriter.h"
 
 #include "controls/button/ctlAButton.h"
 #include "controls/tabstrip/ctlAeroTab.h"
@@ -148,6 +150,12 @@ TEST_F(CharacterTools, PadWithoutItsModelSaysWhichPackageToInstall) {
   EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+QStringList shown(const platform::CharacterGrid& grid) {
+  QStringList items;
+  for (int i = 0; i < grid.itemCount(); ++i) items << grid.item(i);
+  return items;
+}
+
 // 中 as a person writes it on the pad (280 pixels square): the box in three strokes, then the
 // long vertical through it.
 const QList<platform::Stroke> kMiddle = {
@@ -166,6 +174,7 @@ TEST_F(CharacterTools, PadOffersTheWrittenCharacterAndItsNumberKeyLooksItUp) {
   auto* grid = control<platform::CharacterGrid>(form, "grdCandidates");
   for (const platform::Stroke& stroke : kMiddle) pad->addStroke(stroke);
   ASSERT_GT(grid->itemCount(), 0);
+  EXPECT_FALSE(shown(*grid).contains(QStringLiteral("江")));  // nothing like 中 in shape
   const int place = [&] {
     for (int i = 0; i < grid->itemCount(); ++i)
       if (grid->item(i) == QStringLiteral("中")) return i;
@@ -183,6 +192,30 @@ TEST_F(CharacterTools, PadOffersTheWrittenCharacterAndItsNumberKeyLooksItUp) {
   QTest::keyClick(pad->widget(), Qt::Key_0 + Qt::Key((place + 1) % 10));
   EXPECT_EQ(listed(), QStringList{QStringLiteral("中")});
   EXPECT_TRUE(pad->strokes().isEmpty());  // ready for the next character
+}
+
+// With the card data beside the character file, the pad also offers the common characters whose
+// stroke sequence fits the strokes drawn: here 江, given 中's sequence in this data, which the
+// recogniser alone never offers for 中. The sequences are read after the pad opens, and the
+// candidates already shown are ranked again once they are there.
+TEST_F(CharacterTools, PadOffersTheCharactersWhoseStrokeSequenceFits) {
+  platform::StrokeRecognizer probe{QString::fromLatin1(kDefaultHandwritingModel)};
+  if (probe.status() != platform::StrokeRecognizer::Status::Ready) GTEST_SKIP() << "no handwriting model installed";
+  const lxdtool::cards::StrokeOrders middle{QStringLiteral("szhs"), {}};
+  QMap<char32_t, QByteArray> records;
+  for (char32_t c : {U'中', U'江'}) records.insert(c, lxdtool::cards::cardRecord({nullptr, &middle, 4, 0, {}}));
+  folder.dir().write("Data\\Cards.lxd", lxdtool::cards::cardFile(records));
+
+  window->characterTools().showHandwriting();
+  frmHandwriting* handwriting = window->characterTools().handwriting();
+  platform::StoredForm& form = *handwriting->controls();
+  auto* grid = control<platform::CharacterGrid>(form, "grdCandidates");
+  for (const platform::Stroke& stroke : kMiddle) control<platform::StrokePad>(form, "padInk")->addStroke(stroke);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handwriting->sequencesRead(); }));
+  const QStringList candidates = shown(*grid);
+  ASSERT_FALSE(candidates.isEmpty());
+  EXPECT_EQ(candidates.front(), QStringLiteral("中"));
+  EXPECT_TRUE(candidates.contains(QStringLiteral("江")));
 }
 
 }  // namespace

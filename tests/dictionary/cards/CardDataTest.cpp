@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 
 namespace {
 
@@ -57,6 +59,24 @@ TEST_F(CardData, ReadsBackWhatTheToolWrote) {
   EXPECT_EQ(file.find(QStringLiteral("丁"))->fileCount, 2);
 
   for (const char16_t* absent : {u"口", u"", u"永远", u"\U00020000"}) EXPECT_FALSE(file.find(QString::fromUtf16(absent)));
+}
+
+TEST_F(CardData, ReadsTheStrokeSequencesAloneAsTheCardDoes) {
+  const CardFile file(write(suite::test::cardFixture()));
+  for (int i = 0; i < file.entryCount(); ++i) {
+    const QString character = QString::fromUcs4(std::array{file.codePointAt(i)}.data(), 1);
+    const StoredOrders orders = file.strokeOrdersAt(i);
+    EXPECT_EQ(orders.order, file.find(character)->order.toLatin1()) << character.toStdString();
+    EXPECT_EQ(orders.taiwanOrder, file.find(character)->taiwanOrder.toLatin1()) << character.toStdString();
+  }
+  EXPECT_EQ(file.strokeOrdersAt(2).order, "nzzpn");  // 永, whose outlines come before
+  EXPECT_EQ(file.strokeOrdersAt(1).taiwanOrder, "nznnp");  // 必
+  EXPECT_TRUE(file.strokeOrdersAt(0).order.isEmpty());  // 丁 has none
+
+  QByteArray pastEnd = suite::test::cardFixture();
+  const qsizetype lastEntry = format::kHeaderSize + 3 * format::kIndexEntrySize;  // 為, the highest
+  qToLittleEndian<std::uint32_t>(std::uint32_t(pastEnd.size()) - 4, pastEnd.data() + lastEntry + 4);
+  EXPECT_TRUE(CardFile(write(pastEnd)).strokeOrdersAt(3).order.isEmpty());
 }
 
 TEST_F(CardData, DamagedFilesKnowNothingAndNeverReadOutside) {

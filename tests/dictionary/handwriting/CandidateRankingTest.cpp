@@ -14,13 +14,14 @@ struct Known {
   int strokes;
   Level level;
   std::int64_t uses = 0;
+  std::optional<float> sequenceCost = std::nullopt;
 };
 
 FactsOf factsFrom(const QHash<QChar, Known>& known) {
   return [known](QChar c) -> std::optional<CharacterFacts> {
     const auto found = known.constFind(c);
     if (found == known.constEnd()) return std::nullopt;
-    return CharacterFacts{found->strokes, found->level, found->uses};
+    return CharacterFacts{found->strokes, found->level, found->uses, found->sequenceCost};
   };
 }
 
@@ -60,6 +61,31 @@ TEST(CandidateRanking, LeavesOutWhatTheLookUpCannotFindAndKeepsTheCount) {
   EXPECT_EQ(rank({{"丵", 0.9f}, {"中", 0.5f}, {"日", 0.4f}, {"中", 0.3f}, {"ab", 0.8f}}, 4, known, 1),
             QStringList{"中"});
   EXPECT_EQ(rank({}, 4, known), QStringList{});
+}
+
+TEST(CandidateRanking, TheStrokeSequenceBringsUpWhatTheShapeAloneMisses) {
+  // 干 and 千 look alike; the strokes drawn were 横 横 竖, which only 干 is written with.
+  const QHash<QChar, Known> known = {{u'千', {3, Level::Common, 0, 1.0f}},
+                                     {u'干', {3, Level::Common, 0, 0.0f}},
+                                     {u'士', {3, Level::Common, 0, 0.0f}}};
+  EXPECT_EQ(rank({{"千", 0.4f}, {"干", 0.2f}}, 3, known), (QStringList{"干", "千"}));
+  // A character the recogniser did not list, offered by its sequence, scores as its last one.
+  EXPECT_EQ(rank({{"千", 0.4f}, {"干", 0.2f}, {"士", std::nullopt}}, 3, known), (QStringList{"干", "士", "千"}));
+  // Offered by the sequence alone, nothing is shown: the recogniser matched nothing.
+  EXPECT_EQ(rank({{"士", std::nullopt}}, 3, known), QStringList{});
+}
+
+TEST(CandidateRanking, StrokesOutOfOrderDoNotBuryAClearShapeMatch) {
+  // 中 written with its strokes out of order fits its sequence badly; characters whose sequence
+  // fits but whose shape the recogniser matched far worse stay behind it.
+  QHash<QChar, Known> known = {{u'中', {4, Level::Common, 0, 5.0f}}};
+  std::vector<Candidate> recognized = {{"中", 0.9f}};
+  for (char16_t c : u"日目田甲申由电巾") {
+    if (c == 0) continue;
+    known.insert(QChar(c), {4, Level::Common, 0, 0.0f});
+    recognized.push_back({QString(QChar(c)), -0.4f});
+  }
+  EXPECT_EQ(rank(recognized, 4, known).front(), QStringLiteral("中"));
 }
 
 }  // namespace
