@@ -74,7 +74,12 @@ class CharacterGrid::View : public QScrollArea {
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
+    // The area fills its background and draws its frame; the viewport and the cells' sheet are
+    // see-through. An opaque viewport is left out of its frame's painting with its edges rounded
+    // out to whole device pixels, which at 1.5x took the frame's right and bottom lines.
     setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(false);
   }
 
   std::function<void(const QString&)> chosen;
@@ -95,7 +100,6 @@ class CharacterGrid::View : public QScrollArea {
     positions_.clear();
     current = 0;
     auto* content = new QWidget;
-    content->setBackgroundRole(QPalette::Base);
     auto* grid = new QGridLayout(content);
     grid->setSpacing(2);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -128,6 +132,7 @@ class CharacterGrid::View : public QScrollArea {
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(columns, 1);
     setWidget(content);
+    content->setAutoFillBackground(false);  // setWidget turns it on
     markCurrent(0);
   }
 
