@@ -73,7 +73,9 @@ class CharacterGrid::View : public QScrollArea {
   explicit View(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::NoFocus);
+    // The cells are the Tab stop; the area itself takes the focus only to hand it on to its
+    // current cell (a click on its background, its label's access key).
+    setFocusPolicy(Qt::ClickFocus);
     // The area fills its background and draws its frame; the viewport and the cells' sheet are
     // see-through. An opaque viewport is left out of its frame's painting with its edges rounded
     // out to whole device pixels, which at 1.5x took the frame's right and bottom lines.
@@ -168,6 +170,11 @@ class CharacterGrid::View : public QScrollArea {
   }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    if (cells.empty()) return QScrollArea::focusInEvent(event);
+    moveFocus(current);
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn) {
       for (std::size_t i = 0; i < cells.size(); ++i)
