@@ -37,8 +37,9 @@ class FirstPaintWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && then_) {
       watched->removeEventFilter(this);
-      // A zero timer fires once the paint has been flushed and the events before it handled.
-      QTimer::singleShot(0, QCoreApplication::instance(), std::move(then_));
+      // A zero timer fires once the paint has been flushed and the events before it handled; it
+      // goes with the window, should the window go first (its owner's state with it).
+      QTimer::singleShot(0, watched, std::move(then_));
       then_ = nullptr;
       deleteLater();
     }

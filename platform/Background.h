@@ -38,7 +38,8 @@ class BackgroundTask {
 };
 
 // Runs `then` on the user-interface thread once `window` has been painted for the first time and
-// the events queued by then have been handled; call before the window is first shown.
+// the events queued by then have been handled; call before the window is first shown. Nothing
+// is called once the window is gone.
 void whenShownAndIdle(Form& window, std::function<void()> then);
 
 }  // namespace platform
