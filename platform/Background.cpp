@@ -43,8 +43,9 @@ class FirstPaintWatch : public QObject {
     if (event->type() == QEvent::Paint && then_) {
       watched->setProperty(kPaintedProperty, true);
       watched->removeEventFilter(this);
-      // A zero timer fires once the paint has been flushed and the events before it handled.
-      QTimer::singleShot(0, QCoreApplication::instance(), std::move(then_));
+      // A zero timer fires once the paint has been flushed and the events before it handled; it
+      // goes with the window, should the window go first (its owner's state with it).
+      QTimer::singleShot(0, watched, std::move(then_));
       then_ = nullptr;
       deleteLater();
     }
@@ -87,7 +88,7 @@ void whenShownAndIdle(Form& window, std::function<void()> then) {
   QWidget* widget = window.widget();
   if (!widget) return;
   if (widget->property(kPaintedProperty).toBool())
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(then));
+    QTimer::singleShot(0, widget, std::move(then));
   else
     new FirstPaintWatch(widget, std::move(then));
 }

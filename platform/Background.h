@@ -39,6 +39,7 @@ class BackgroundTask {
 
 // Runs `then` on the user-interface thread once `window` has been painted for the first time and
 // the events queued by then have been handled (at once, from the event loop, when it already has).
+// Nothing is called once the window is gone.
 void whenShownAndIdle(Form& window, std::function<void()> then);
 
 // Shows `window` and returns once it has been painted (or after `patienceMs`, should it never be,

@@ -38,6 +38,9 @@ constexpr char16_t kNoWords[] = u"词典中没有含这个字的词。";
 constexpr char16_t kNotInDictionary[] = u"字典中没有这个字。";
 constexpr char16_t kFacts[] = u"笔画：%1　部首：%2（%3 画）\n五笔：%4\n%5";
 
+// Between the facts' last line and the words' heading.
+constexpr int kWordsGapTwips = 180;
+
 constexpr char16_t kNoAnimation[] = u"没有这个字的笔顺动画，下面是它的笔顺。";
 constexpr char16_t kNoStrokeData[] = u"没有这个字的笔顺资料。";
 constexpr char16_t kShowing[] = u"第 %1 笔，共 %2 笔。";
@@ -93,6 +96,9 @@ void frmCharacterCard::setUp(platform::StoredForm& form) {
   if (auto* slot = findControl<platform::Label>(form, "lblLearnSlot")) slot->setVisible(false);
   for (const char* name : {"lblFacts", "lblWords", "lblOrder", "lblStrokeStatus", "lblPinyin"})
     if (auto* label = findControl<platform::Label>(form, name)) label->setWordWrap(true);
+  // Texts of a varying number of lines start right under what they belong to.
+  for (const char* name : {"lblFacts", "lblWords", "lblOrder", "lblStrokeStatus"})
+    if (auto* label = findControl<platform::Label>(form, name)) label->setTopAligned(true);
   if (auto* heading = findControl<platform::Label>(form, "lblWordsHeading")) heading->setCaption(programText(kWordsHeading));
   if (auto* character = findControl<platform::Label>(form, "lblCharacter")) character->setAlignment(2);
   const auto wire = [&form](const char* name, auto action) {
@@ -149,6 +155,7 @@ void frmCharacterCard::load() {
   }
   if (auto* label = findControl<platform::Label>(*form, "lblWords"))
     label->setCaption(entry_ && !entry_->words.isEmpty() ? cards::wordsText(entry_->words) : programText(kNoWords));
+  placeWords(*form);
   if (auto* label = findControl<platform::Label>(*form, "lblOrder")) label->setCaption(entry_ ? cards::orderText(*entry_) : QString());
 
   auto* view = findControl<platform::StrokeOrderView>(*form, "strokeOrder");
@@ -165,6 +172,25 @@ void frmCharacterCard::load() {
   // The whole character first: "play" and "next stroke" start it over from its first stroke.
   animation_.showAll();
   showFrame();
+}
+
+// The words' heading right under the facts, however many lines they take, and the words under
+// it down to where the form ends their place.
+void frmCharacterCard::placeWords(platform::StoredForm& form) {
+  auto* facts = findControl<platform::Label>(form, "lblFacts");
+  auto* heading = findControl<platform::Label>(form, "lblWordsHeading");
+  auto* words = findControl<platform::Label>(form, "lblWords");
+  const platform::ControlDescription* factsPlace = storedPlace(form, "lblFacts");
+  const platform::ControlDescription* headingPlace = storedPlace(form, "lblWordsHeading");
+  const platform::ControlDescription* wordsPlace = storedPlace(form, "lblWords");
+  if (!facts || !heading || !words || !factsPlace || !headingPlace || !wordsPlace) return;
+  const int factsHeight = std::min(facts->wrappedHeightTwips(factsPlace->width), factsPlace->height);
+  const int headingTop = factsPlace->top + factsHeight + kWordsGapTwips;
+  const int wordsTop = headingTop + (wordsPlace->top - headingPlace->top);
+  const int wordsBottom = wordsPlace->top + wordsPlace->height;
+  facts->moveTwips(factsPlace->left, factsPlace->top, factsPlace->width, factsHeight);
+  heading->moveTwips(headingPlace->left, headingTop, headingPlace->width, headingPlace->height);
+  words->moveTwips(wordsPlace->left, wordsTop, wordsPlace->width, wordsBottom - wordsTop);
 }
 
 void frmCharacterCard::playOrPause() {

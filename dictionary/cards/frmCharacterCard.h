@@ -70,6 +70,7 @@ class frmCharacterCard : public ToolWindow {
   void setUp(platform::StoredForm& form) override;
   void focusFirst(platform::StoredForm& form) override;
   void load();
+  void placeWords(platform::StoredForm& form);
   void showFrame();
   void tick(int elapsedMs);
   void setStatus(const QString& text);

@@ -90,14 +90,12 @@ void frmWordCard::Show(const lexicon::WordEntry& entry, int level, bool toneColo
 }
 
 void frmWordCard::fitExplanation() {
-  const platform::FormDescription& form = stored_->description();
   auto* lblExplanation = findControl<platform::Label>(*stored_, "lblExplanation");
-  const auto place = std::find_if(form.controls.begin(), form.controls.end(),
-                                  [](const platform::ControlDescription& c) { return c.name == u"lblExplanation"; });
-  if (!lblExplanation || place == form.controls.end()) return;
+  const platform::ControlDescription* place = storedPlace(*stored_, "lblExplanation");
+  if (!lblExplanation || !place) return;
   const int height = std::max(kMinExplanationTwips, lblExplanation->wrappedHeightTwips(place->width));
   lblExplanation->moveTwips(place->left, place->top, place->width, height);
-  stored_->form().setFixedSizeTwips(form.width, place->top + height + kMarginTwips);
+  stored_->form().setFixedSizeTwips(stored_->description().width, place->top + height + kMarginTwips);
 }
 
 }  // namespace Tavrel::learning

@@ -73,8 +73,15 @@ class CharacterGrid::View : public QScrollArea {
   explicit View(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::NoFocus);
+    // The cells are the Tab stop; the area itself takes the focus only to hand it on to its
+    // current cell (a click on its background, its label's access key).
+    setFocusPolicy(Qt::ClickFocus);
+    // The area fills its background and draws its frame; the viewport and the cells' sheet are
+    // see-through. An opaque viewport is left out of its frame's painting with its edges rounded
+    // out to whole device pixels, which at 1.5x took the frame's right and bottom lines.
     setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(false);
   }
 
   std::function<void(const QString&)> chosen;
@@ -95,7 +102,6 @@ class CharacterGrid::View : public QScrollArea {
     positions_.clear();
     current = 0;
     auto* content = new QWidget;
-    content->setBackgroundRole(QPalette::Base);
     auto* grid = new QGridLayout(content);
     grid->setSpacing(2);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -128,6 +134,7 @@ class CharacterGrid::View : public QScrollArea {
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(columns, 1);
     setWidget(content);
+    content->setAutoFillBackground(false);  // setWidget turns it on
     markCurrent(0);
   }
 
@@ -163,6 +170,11 @@ class CharacterGrid::View : public QScrollArea {
   }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    if (cells.empty()) return QScrollArea::focusInEvent(event);
+    moveFocus(current);
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn) {
       for (std::size_t i = 0; i < cells.size(); ++i)

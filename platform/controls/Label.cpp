@@ -30,7 +30,13 @@ void Label::setAlignment(int alignment) {
   auto* label = static_cast<QLabel*>(widget());
   if (!label) return;
   const Qt::Alignment horizontal = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-  label->setAlignment(horizontal | Qt::AlignVCenter);
+  label->setAlignment(horizontal | (label->alignment() & Qt::AlignVertical_Mask));
+}
+
+void Label::setTopAligned(bool top) {
+  auto* label = static_cast<QLabel*>(widget());
+  if (!label) return;
+  label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | (top ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
 void Label::setWordWrap(bool wrap) {

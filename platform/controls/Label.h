@@ -12,11 +12,14 @@ class Label : public Control {
   QString Caption() const;
   void setCaption(const QString& caption);
 
-  // 0 left, 1 right, 2 centred; the text sits in the middle of the label's height.
+  // 0 left, 1 right, 2 centred; the text sits in the middle of the label's height (see setTopAligned).
   void setAlignment(int alignment);
 
   // Breaks a caption too long for one line into several.
   void setWordWrap(bool wrap);
+  // The text starts at the label's top instead of the middle of its height: for a label whose
+  // number of lines varies, so that its first line stays under what stands above it.
+  void setTopAligned(bool top);
 
   // Makes the label the one that names `control` for assistive technology (a screen reader
   // says the label's text for the control and reads it as labelled by the label).

@@ -112,8 +112,11 @@ void UserControl::Host::paintEvent(QPaintEvent*) {
   ownPaintPending_ = false;
   const Bitmap& surface = control_->hDC()->target();
   if (surface.scale() != surfaceScale()) rescaleSurfaceSoon();
-  // The surface's rows run bottom to top: it is drawn as it lies in memory, flipped, uncopied.
-  QImage upsideDown(surface.bits(), surface.width(), surface.height(), surface.stride(), QImage::Format_RGB32);
+  // The surface's rows run bottom to top: it is drawn as it lies in memory, flipped. Its colours
+  // leave the alpha byte 0, which an RGB32 image must not: a backing store with an alpha channel
+  // (Wayland's) took such pixels as see-through, so it is shown through an opaque copy.
+  QImage upsideDown = QImage(surface.bits(), surface.width(), surface.height(), surface.stride(), QImage::Format_RGB32)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   upsideDown.setDevicePixelRatio(surface.scale());
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(backgroundRole()));

@@ -3,8 +3,11 @@
 // and pointer: its app id is its menu entry's name; the drawn tab strip takes a click; typing
 // "diannao" opens the suggestion list under its box, where a click on the first row looks up
 // 电脑 (so the list stands where the box is); and `Tavrel --selection` looks up what another
-// program put into the primary selection, in the running window. Skipped, saying why, where the
-// compositor cannot start.
+// program put into the primary selection, in the running window. The character card opens from
+// a row of the character list by the keyboard alone, its drawn buttons show, Alt+N steps the
+// stroke order and Escape closes it. Skipped, saying why, where the compositor cannot start. The character card opens from a row of the character list by the
+// keyboard alone, its drawn buttons show, Alt+N steps the stroke order and Escape closes it.
+#include "CardFixture.h"
 #include "DataFilesFixture.h"
 #include "DictionaryWindowPoints.h"
 #include "LexiconFiles.h"
@@ -44,11 +47,13 @@ class OnWayland : public ::testing::Test {
   QPoint at(QPoint client) const { return window.contents.topLeft() + client; }
 
   // How many pixels darker than the background the compositor shows inside `client` (an area
-  // of the window's client area); -1 when the screen cannot be read.
-  int ink(const QRect& client) const {
+  // of the client area of `shown`, the main window unless named); -1 when the screen cannot be
+  // read.
+  int ink(const QRect& client) const { return ink(client, window); }
+  int ink(const QRect& client, const WaylandSession::Window& shown) const {
     QProcess grim;
     grim.setProcessEnvironment(session.environment());
-    const QRect area = client.translated(window.contents.topLeft());
+    const QRect area = client.translated(shown.contents.topLeft());
     grim.start(QStringLiteral("grim"), {"-g", QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()), "-"});
     if (!grim.waitForFinished(kPatienceMs)) return -1;
     const QImage image = QImage::fromData(grim.readAllStandardOutput(), "PNG");
@@ -111,6 +116,51 @@ TEST_F(OnWayland, PointerKeysSuggestionsAndTheSelection) {
   ASSERT_TRUE(focused);
   EXPECT_EQ(focused->title, "Tavrel");
   EXPECT_EQ(first.process().state(), QProcess::Running);
+}
+
+// On the character card, in its client pixels: the stroke order (120 twips in, 4800 twips
+// square) and the row of its drawn buttons under it.
+constexpr QRect kStrokeOrder(8, 8, 320, 320);
+constexpr QRect kCardButtons(8, 336, 320, 25);
+
+TEST_F(OnWayland, CharacterCardOpensByKeyboardStepsAStrokeAndClosesOnEscape) {
+  if (QStandardPaths::findExecutable("grim").isEmpty()) GTEST_SKIP() << "grim is not installed";
+  folder.dir().write("Data\\Base1.lxd", platform::toAnsi(u"永=5|1|丶|ynii|yǒng\r\n"));
+  folder.dir().write("Data\\Cards.lxd", cardFixture());
+  Program dictionary(folder.file("Tavrel"), session.environment());
+  ASSERT_TRUE(waitFor([&] {
+    const auto shown = session.window(QStringLiteral("Tavrel"));
+    if (shown) window = *shown;
+    return shown && ink(kTabRow) > 0;
+  })) << "the window never appeared";
+
+  // The character page; "yong" and Enter look up the first suggestion, 永. Tab goes on to the
+  // list, whose new row is current, and Enter opens its card.
+  ASSERT_TRUE(session.click(at(kHomeTab)));
+  ASSERT_TRUE(session.key("Right"));
+  ASSERT_TRUE(session.click(at(kTextBox)));
+  ASSERT_TRUE(session.type("yong"));
+  ASSERT_TRUE(session.key("Return"));
+  ASSERT_TRUE(waitFor([&] { return ink(kFirstRow) > 0; })) << "永 was not found";
+  ASSERT_TRUE(session.key("Tab"));
+  ASSERT_TRUE(session.key("Return"));
+  const auto card = session.window(QStringLiteral("字卡：永 yǒng"));
+  ASSERT_TRUE(card) << "no card";
+
+  // The whole character at first, and the drawn buttons under it; one stroke after Alt+N.
+  int whole = 0;
+  ASSERT_TRUE(waitFor([&] { return (whole = ink(kStrokeOrder, *card)) > 0; })) << "no character drawn";
+  EXPECT_GT(ink(kCardButtons, *card), 0) << "the card's buttons are not drawn";
+  ASSERT_TRUE(session.key("alt+n"));
+  int first = 0;
+  EXPECT_TRUE(waitFor([&] { return (first = ink(kStrokeOrder, *card)) > 0 && first < whole / 2; }))
+      << "Alt+N drew " << first << " of " << whole;
+
+  ASSERT_TRUE(session.key("Escape"));
+  EXPECT_TRUE(waitFor([&] {
+    const auto focused = session.focusedWindow();
+    return focused && focused->title == "Tavrel";
+  })) << "Escape left the card open";
 }
 
 }  // namespace

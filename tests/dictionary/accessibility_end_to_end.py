@@ -78,6 +78,36 @@ def word_record(word, explanation, pinyin):
     return bytes(record)
 
 
+def card_file(records):
+    """A "Cards.lxd": its header, an index of (code point, offset, length) sorted by code point,
+    then each character's record of "<key> <value>" lines."""
+    header_size, entry_size = 12, 12
+    offset = header_size + entry_size * len(records)
+    index, data = bytearray(), bytearray()
+    for character in sorted(records, key=ord):
+        record = records[character]
+        index += b"".join(n.to_bytes(4, "little") for n in (ord(character), offset + len(data), len(record)))
+        data += record
+    return b"TVCARDS1" + len(records).to_bytes(4, "little") + bytes(index) + bytes(data)
+
+
+def straight_strokes(*lines):
+    """Outline and middle line of strokes drawn as bands 40 units wide along straight lines."""
+    record = bytearray()
+    for x0, y0, x1, y1 in lines:
+        dx, dy = (0, 20) if y0 == y1 else (20, 0)
+        record += (f"S M {x0 - dx} {y0 - dy} L {x1 - dx} {y1 - dy} L {x1 + dx} {y1 + dy} "
+                   f"L {x0 + dx} {y0 + dy} Z\n").encode()
+    for x0, y0, x1, y1 in lines:
+        record += f"M {x0},{y0} {x1},{y1}\n".encode()
+    return bytes(record)
+
+
+# 中 in four straight strokes, with its stroke sequence and counts.
+ZHONG_CARD = straight_strokes((200, 700, 200, 300), (200, 700, 800, 700), (800, 700, 800, 300),
+                              (500, 850, 500, 50)) + b"O szhs\nC 4 4 0 4\n"
+
+
 def write_program_folder(folder):
     shutil.copy(TAVREL, os.path.join(folder, "Tavrel"))
     fonts = os.path.join(os.path.dirname(TAVREL), "fonts.conf")
@@ -89,6 +119,7 @@ def write_program_folder(folder):
         "Data/Base3.lxd": b"x",
         "Data/Base4.lxd": gbk("[Dictionary]\r\n你好=hello|how do you do\r\n"),
         "Data/Base5.lxd": b"x",
+        "Data/Cards.lxd": card_file({"中": ZHONG_CARD}),
         # Table cells: Qt's plain-text form marks them with noncharacters.
         "HTML/Index.htm": gbk("<p>首页</p><table><tr><td>一</td><td>二</td></tr></table>"),
         "HTML/About.htm": b"<p>about</p>",
@@ -526,6 +557,47 @@ class DictionaryAccessibility(unittest.TestCase):
             subprocess.run(["xdotool", "key", "Escape"], check=True)
         self.assertTrue(wait_for(lambda: find(self.app, "frame", "词语卡片 - 画蛇添足") is None
                                  or not in_view(find(self.app, "frame", "词语卡片 - 画蛇添足"))))
+
+    def test_character_card_opens_from_a_row_with_the_keyboard_and_names_its_controls(self):
+        self.select_tab("汉语字典")
+        view = next(n for n in find_all(self.window, "tree") if in_view(n))
+        press(self.control("push button", "清空列表(R)"))  # 中 may be listed by another test
+        self.assertTrue(wait_for(lambda: view.get_n_rows() == 0))
+        box = self.control("text", "需要查什么字")
+        box.set_text_contents("中")
+        self.grab_focus(box)
+        subprocess.run(["xdotool", "key", "Return"], check=True)  # Enter in the box searches
+        self.assertTrue(wait_for(lambda: view.get_n_rows() == 1))
+        # Tab goes from the box to the list, whose newest row is current; Enter opens its card.
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        self.assertTrue(wait_for(lambda: (self.focused() is not None
+                                          and role(self.focused()) in ("tree", "table cell", "tree item"))))
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        title = "字卡：中 zhōng"
+        card = wait_for(lambda: find(self.app, "frame", title))
+        self.assertIsNotNone(card, "no character card")
+        try:
+            # The character with its reading, and the reading on its own.
+            self.assertIsNotNone(wait_for(lambda: find(card, "label", "中，zhōng")))
+            self.assertIsNotNone(find(card, "label", "zhōng"))
+            buttons = {b.get_name(): b for b in find_all(card, "push button")}
+            for name, binding in (("播放(P)", "Alt+P"), ("下一笔(N)", "Alt+N"), ("速度：中(S)", "Alt+S"),
+                                  ("自己写(W)", "Alt+W"), ("朗读(R)", "Alt+R")):
+                self.assertIn(name, buttons)
+                self.assertEqual(buttons[name].get_key_binding(action_index(buttons[name], "press")), binding)
+                self.assertIn(Atspi.StateType.ENABLED, states(buttons[name]), name)
+            self.assertTrue(any(n.get_name() == "“中”的笔顺" for n in walk(card)), "the stroke order has no name")
+            # The keys step the strokes and play: what is said follows.
+            subprocess.run(["xdotool", "key", "alt+n"], check=True)
+            self.assertIsNotNone(wait_for(lambda: find(card, "label", "第 1 笔，共 4 笔。")))
+            subprocess.run(["xdotool", "key", "alt+p"], check=True)
+            self.assertIsNotNone(wait_for(lambda: find(card, "push button", "暂停(P)")))
+            subprocess.run(["xdotool", "key", "alt+p"], check=True)
+            self.assertIsNotNone(wait_for(lambda: find(card, "push button", "播放(P)")))
+        finally:
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+        self.assertTrue(wait_for(lambda: find(self.app, "frame", title) is None
+                                 or not in_view(find(self.app, "frame", title))))
 
     def test_press_that_opens_a_message_box_answers_at_once(self):
         self.select_tab("汉语字典")

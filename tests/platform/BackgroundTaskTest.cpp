@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Background.h"
+#include "platform/Form.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,27 @@ TEST(BackgroundTask, StartingAgainCancelsTheWorkUnderWay) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return outcome != 0; }, kPatienceMs));
   QCoreApplication::processEvents();
   EXPECT_EQ(outcome, 2);
+}
+
+// A window closed and gone between its first paint and the call: nothing is called (its owner,
+// whose state the call would use, went with it).
+TEST(WhenShownAndIdle, CallsAfterTheFirstPaintAndNeverOnceTheWindowIsGone) {
+  for (const bool keptOpen : {true, false}) {
+    auto window = std::make_unique<platform::Form>();
+    bool called = false;
+    platform::whenShownAndIdle(*window, [&] { called = true; });
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
+    window->widget()->repaint();  // painted by now; the call is queued
+    if (keptOpen) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return called; }, kPatienceMs));
+      continue;
+    }
+    ASSERT_FALSE(called);  // queued, not yet run
+    window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "platform/CodePage.h"
 
+#include <QSet>
+
 #include <map>
 
 namespace lxdtool {
@@ -39,6 +41,19 @@ bool readHskWords(const QString& databasePath, QHash<QString, int>& levels, QStr
     return false;
   }
   return true;
+}
+
+int addTraditionalForms(QHash<QString, int>& levels, const QList<CedictEntry>& entries) {
+  QSet<QString> simplifiedForms;
+  for (const CedictEntry& e : entries) simplifiedForms.insert(e.simplified);
+  QHash<QString, int> traditional;
+  for (const CedictEntry& e : entries) {
+    const int level = levels.value(e.simplified);
+    if (level == 0 || e.traditional == e.simplified || simplifiedForms.contains(e.traditional)) continue;
+    keepLowest(traditional[e.traditional], level);
+  }
+  for (auto it = traditional.cbegin(); it != traditional.cend(); ++it) levels.insert(it.key(), it.value());
+  return int(traditional.size());
 }
 
 QByteArray levelsFile(const QHash<QString, int>& wordLevels, int& skipped) {

@@ -21,6 +21,7 @@
 #include "platform/testing/ScriptedMessageBoxes.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -157,6 +159,34 @@ TEST_F(CharacterCard, WithoutAnAnimationGivesBothOrdersAsText) {
   EXPECT_EQ(&open(u"為"), &card);
   EXPECT_TRUE(caption(card, "lblFacts").endsWith(QStringLiteral("※ 各来源的笔画数不一：笔顺动画 8 笔，笔顺表 9 笔，字典 9 笔。")));
   EXPECT_TRUE(control<ctlAButton>(card, "cmdPlay")->Enabled());
+}
+
+// Texts whose number of lines varies start at their label's top, and the words' heading follows
+// the facts' last line: no empty band above the list of words.
+TEST_F(CharacterCard, TextsOfSeveralLinesLeaveNoGapAboveTheWords) {
+  frmCharacterCard& card = open(u"永");
+  // The first and last rows of the label's text, in the window's pixels; -1 for none.
+  const auto inkRows = [&](const char* name) {
+    QWidget* label = control<platform::Label>(card, name)->widget();
+    const QImage image = label->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 128) {
+          if (first < 0) first = y;
+          last = y;
+        }
+    return first < 0 ? std::pair{-1, -1} : std::pair{label->y() + first, label->y() + last};
+  };
+  for (const char* name : {"lblFacts", "lblWords", "lblOrder", "lblStrokeStatus"}) {
+    const QWidget* label = control<platform::Label>(card, name)->widget();
+    EXPECT_GE(inkRows(name).first, label->y()) << name;
+    EXPECT_LT(inkRows(name).first, label->y() + 8) << name;
+  }
+  const int factsEnd = inkRows("lblFacts").second, headingStart = inkRows("lblWordsHeading").first;
+  EXPECT_GT(headingStart, factsEnd);
+  EXPECT_LT(headingStart - factsEnd, 30);  // 51 pixels with the heading where the form put it
+  EXPECT_LT(inkRows("lblWords").first - inkRows("lblWordsHeading").second, 16);
 }
 
 // Double-click and Enter on a row of the character list open its card.

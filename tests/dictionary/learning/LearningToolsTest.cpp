@@ -145,11 +145,16 @@ TEST_F(LearningTools, EnterOnAWordRowOpensItsCardWithTheWholeEntry) {
   ASSERT_EQ(grid->itemCount(), 4);
   EXPECT_EQ(grid->item(2), QStringLiteral("添"));
 
-  // Each character asks for its card.
+  // Each character asks for its card: a click, or the label's access key, an arrow and Enter.
   QStringList asked;
   window->learningTools().setCharacterCardRequested([&](const QString& c) { asked << c; });
   grid->choose(1);
   EXPECT_EQ(asked, QStringList{QStringLiteral("蛇")});
+  QApplication::setActiveWindow(form.form().widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("蛇"), QStringLiteral("添")}));
 
   // The first row's card, through the list's own current row, shows its level.
   list->ListItems().Item(1)->Select();

@@ -100,6 +100,18 @@ TEST_F(UserControlHost, TheWindowShowsTheSurfaceAsDrawn) {
   EXPECT_EQ(shown.pixelColor(50, 39), QColor(0, 0, 255));
 }
 
+// Drawn into a picture with an alpha channel (as a Wayland window's backing store is), the
+// surface is opaque: its colours leave the alpha byte 0.
+TEST_F(UserControlHost, TheSurfaceIsOpaqueWhereTheTargetHasAlpha) {
+  FillRect(control->hDC(), {0, 0, 100, 40}, CreateSolidBrush(RGB(0, 128, 0)));
+  control->refreshSurface();
+  QImage shown(w()->size(), QImage::Format_ARGB32_Premultiplied);
+  shown.fill(Qt::transparent);
+  w()->render(&shown);
+  EXPECT_EQ(shown.pixelColor(50, 20), QColor(0, 128, 0));
+  EXPECT_EQ(qAlpha(shown.pixel(5, 5)), 255);
+}
+
 TEST_F(UserControlHost, AccessKeysReachTheControl) {
   auto* edit = new QLineEdit(window.get());
   edit->setGeometry(10, 100, 100, 20);

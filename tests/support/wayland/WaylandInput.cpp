@@ -4,7 +4,8 @@
 // them for its whole life (a device made anew for every key may lose keys while a client takes
 // the new keymap), then reads commands, one a line, from standard input:
 //   type TEXT      types the ASCII letters, digits and punctuation of TEXT
-//   key NAME       presses and releases the key with the keysym NAME ("Return", "Down")
+//   key NAME       presses and releases the key with the keysym NAME ("Return", "Down"), with
+//                  the modifiers named before it held ("alt+n", "ctrl+shift+Tab")
 //   move X Y       puts the pointer at X, Y of the compositor's layout (WIDTH x HEIGHT, the
 //                  arguments the program was started with)
 //   click          presses and releases the left button
@@ -117,11 +118,22 @@ class Devices {
     return std::nullopt;
   }
 
-  void press(const KeyPlace& place) {
-    if (place.shifted) modifiers(shiftMask_);
+  // The mask of the modifier "alt", "ctrl" or "shift"; nothing for another name.
+  std::optional<uint32_t> modifierMask(const std::string& name) const {
+    const char* modifier = name == "alt" ? XKB_MOD_NAME_ALT : name == "ctrl" ? XKB_MOD_NAME_CTRL
+                         : name == "shift" ? XKB_MOD_NAME_SHIFT : nullptr;
+    const xkb_mod_index_t index = modifier ? xkb_keymap_mod_get_index(keymap_, modifier) : XKB_MOD_INVALID;
+    if (index == XKB_MOD_INVALID) return std::nullopt;
+    return 1u << index;
+  }
+
+  // Presses and releases the key with the modifiers of `held` down.
+  void press(const KeyPlace& place, uint32_t held = 0) {
+    const uint32_t mask = held | (place.shifted ? shiftMask_ : 0);
+    if (mask) modifiers(mask);
     key(place.evdevCode, WL_KEYBOARD_KEY_STATE_PRESSED);
     key(place.evdevCode, WL_KEYBOARD_KEY_STATE_RELEASED);
-    if (place.shifted) modifiers(0);
+    if (mask) modifiers(0);
   }
 
   void move(uint32_t x, uint32_t y) {
@@ -170,9 +182,16 @@ std::string run(Devices& devices, const std::string& line) {
   } else if (command == "key") {
     std::string name;
     words >> name;
+    uint32_t held = 0;
+    for (std::size_t plus = name.find('+'); plus != std::string::npos && plus + 1 < name.size(); plus = name.find('+')) {
+      const auto mask = devices.modifierMask(name.substr(0, plus));
+      if (!mask) return "no modifier " + name.substr(0, plus);
+      held |= *mask;
+      name.erase(0, plus + 1);
+    }
     const auto place = devices.placeOf(xkb_keysym_from_name(name.c_str(), XKB_KEYSYM_NO_FLAGS));
     if (!place) return "no key " + name;
-    devices.press(*place);
+    devices.press(*place, held);
   } else if (command == "move") {
     uint32_t x = 0, y = 0;
     if (!(words >> x >> y)) return "move needs X and Y";
