@@ -76,13 +76,15 @@ void BackgroundTask::start(std::function<void(std::stop_token)> work, std::funct
     work(stop);
     // Work of this kind builds large passing structures; what it freed goes back to the system
     // rather than staying with the worker's heap.
-    ::malloc_trim(0);
+    returnFreedMemory();
     if (stop.stop_requested()) return;
     onUserInterfaceThread([alive = std::move(alive), done = std::move(done)] {
       if (alive.lock()) done();
     });
   });
 }
+
+void returnFreedMemory() { ::malloc_trim(0); }
 
 void whenShownAndIdle(Form& window, std::function<void()> then) {
   QWidget* widget = window.widget();

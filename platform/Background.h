@@ -37,6 +37,11 @@ class BackgroundTask {
   std::shared_ptr<int> alive_;
 };
 
+// Hands the memory the process has freed back to the system. Work that builds large structures
+// one after another calls it between them, so that what one step freed does not stay counted
+// while the next one grows.
+void returnFreedMemory();
+
 // Runs `then` on the user-interface thread once `window` has been painted for the first time and
 // the events queued by then have been handled (at once, from the event loop, when it already has).
 // Nothing is called once the window is gone.

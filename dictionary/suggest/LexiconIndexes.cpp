@@ -7,6 +7,7 @@
 #include "dictionary/LexiconLayout.h"
 #include "dictionary/RecordFile.h"
 #include "dictionary/suggest/Commonness.h"
+#include "platform/Background.h"
 #include "platform/CodePage.h"
 #include "platform/MappedFile.h"
 #include "platform/ProfileScan.h"
@@ -443,14 +444,18 @@ const SuggestionIndex& PageIndexes::of(Page page) const {
 
 std::unique_ptr<PageIndexes> buildPageIndexes(const LexiconPaths& paths, std::stop_token stop) {
   // One index after the other, each from files read in place, so that little more than the
-  // indexes themselves is held at any time.
+  // indexes themselves is held at any time: what each step worked with goes back to the system
+  // before the next one begins.
   auto indexes = std::make_unique<PageIndexes>();
   const WordFrequency frequency(paths.frequency);
   indexEnglish(paths.english, stop, frequency, indexes->english);
+  platform::returnFreedMemory();
   CharacterLevels levels;
   ContainingWords containing(recordCount(paths.words, WordRecord::kSize));
   countWordParts(paths.words, stop, containing);
+  platform::returnFreedMemory();
   indexWords(paths.words, stop, containing, levels, frequency, indexes->words);
+  platform::returnFreedMemory();
   indexCharacters(paths.characters, stop, readExplainedCodes(paths.explanations, stop), containing, indexes->characters);
   indexDictionary(paths.dictionary, stop, containing, levels, frequency, indexes->chineseEnglish);
   if (stop.stop_requested()) return nullptr;
