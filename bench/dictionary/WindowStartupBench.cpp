@@ -304,9 +304,12 @@ Run measure(Screen& screen, const QString& program, const QStringList& args, con
   const xcb_window_t window = screen.waitForMap(30000);
   if (window) {
     run.shownMs = timer.nsecsElapsed() / 1e6;
-    // A fresh window is black; its first paint changes that.
-    const QByteArray black(kWidth * kHeight * 4, '\0');
-    if (screen.waitForChange(window, QRect(0, 0, kWidth, kHeight), black, 30000))
+    // A fresh window is black; its first paint changes that. A window's first paint reaches the
+    // screen in one piece, so one row across it tells when; reading the whole window instead, as
+    // often as this does, would keep the X server busy and delay every request the program makes.
+    const QRect row(0, kHeight / 2, kWidth, 1);
+    const QByteArray black(row.width() * row.height() * 4, '\0');
+    if (screen.waitForChange(window, row, black, 30000))
       run.paintedMs = timer.nsecsElapsed() / 1e6;
     if (lookUps) watchAnonymousMemory(QString::number(process.processId()), run);
     screen.waitForStill(window, QRect(0, 0, kWidth, kHeight), 300);
