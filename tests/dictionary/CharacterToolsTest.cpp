@@ -2,8 +2,7 @@
 // The handwriting pad and the radical index from the character page, on the offscreen platform:
 // where their buttons stand, each window opened by its button and fed a character that then is
 // looked up, the pad without its recogniser's model and with the stroke sequences of the card data.
-#include "DataFilesFixture.h"
-#include "WindowControls.h"
+#include "MainWindowFixture.h"
 
 #include "cards/CardFileWriter.h"
 
@@ -36,15 +35,13 @@ namespace {
 
 using namespace Tavrel;
 
-class CharacterTools : public ::testing::Test {
+class CharacterTools : public suite::test::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::app::setIdentity(QStringLiteral("Tavrel"), QStringLiteral("Tavrel Suite"));
-    platform::app::setPath(folder.path());
+    MainWindowFixture::SetUp();
     folder.dir().write("Data\\Base1.lxd", platform::toAnsi(u"中=4|1|丨|khk|zhōng\r\n江=6|3|氵|ia|jiāng\r\n"
                                                            u"口=3|3|口|kkkk|kǒu\r\n日=4|4|日|jjjj|rì\r\n"));
-    window = std::make_unique<frmMain>();
-    window->Show();
+    openWindow();
     main<ctlAeroTab>("tabFrame")->setActiveTab(1);
     QApplication::processEvents();
   }
@@ -53,28 +50,12 @@ class CharacterTools : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  template <typename T>
-  T* control(const platform::StoredForm& form, const char* name) const {
-    return suite::test::formControl<T>(form, name);
-  }
-  template <typename T>
-  T* main(const char* name) const {
-    return control<T>(window->controls(), name);
-  }
   QStringList listed() const {
     QStringList keys;
     auto& items = main<platform::ListView>("lvwSearchResult")->ListItems();
     for (int i = 1; i <= items.Count(); ++i) keys << items.Item(i)->Key();
     return keys;
   }
-  static void press(ctlAButton& button) {
-    button.widget()->setFocus();
-    QTest::keyClick(button.widget(), Qt::Key_Space);
-  }
-
-  suite::test::DataFilesFolder folder;
-  platform::testing::ScriptedMessageBoxes boxes;
-  std::unique_ptr<frmMain> window;
 };
 
 // The page's own controls, in twips as the stored form places them.

@@ -3,7 +3,7 @@
 // row of the character list, its texts and names, the stroke order stepped by its keys, the
 // learner's own strokes judged, a character without an animation, and Escape.
 #include "CardFixture.h"
-#include "DataFilesFixture.h"
+#include "MainWindowFixture.h"
 
 #include "controls/button/ctlAButton.h"
 #include "controls/tabstrip/ctlAeroTab.h"
@@ -35,17 +35,14 @@ namespace {
 
 using namespace Tavrel;
 
-class CharacterCard : public ::testing::Test {
+class CharacterCard : public suite::test::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::app::setIdentity(QStringLiteral("Tavrel"), QStringLiteral("Tavrel Suite"));
-    platform::app::setPath(folder.path());
+    MainWindowFixture::SetUp();
     folder.dir().write("Data\\Base1.lxd", platform::toAnsi(u"永=5|1|丶|ynii|yǒng\r\n為=9|4|灬|ylyo|wèi,wéi\r\n"
                                                            u"必=5|4|心|nte|bì\r\n"));
     folder.dir().write("Data\\Cards.lxd", suite::test::cardFixture());
-    window = std::make_unique<frmMain>();
-    window->Show();
-    QApplication::processEvents();
+    openWindow();
   }
 
   frmCharacterCard& open(const char16_t* character) {
@@ -72,10 +69,6 @@ class CharacterCard : public ::testing::Test {
     for (QPointF p : cards::resampled(squarePoints, 12)) QTest::mouseMove(w, at(p));
     QTest::mouseRelease(w, Qt::LeftButton, {}, at(squarePoints.back()));
   }
-
-  suite::test::DataFilesFolder folder;
-  platform::testing::ScriptedMessageBoxes boxes;
-  std::unique_ptr<frmMain> window;
 };
 
 TEST_F(CharacterCard, ShowsTheWholeEntryAndNamesItForAScreenReader) {

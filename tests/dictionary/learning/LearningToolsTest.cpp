@@ -2,9 +2,8 @@
 // The learner's tools of the word and Chinese-to-English pages on the offscreen platform: where
 // the speak buttons stand, the level marks, the word card opened from a row with the keyboard,
 // tone colours turned off and kept, and a press without espeak-ng.
-#include "DataFilesFixture.h"
 #include "LexiconFiles.h"
-#include "WindowControls.h"
+#include "MainWindowFixture.h"
 
 #include "controls/button/ctlAButton.h"
 #include "controls/tabstrip/ctlAeroTab.h"
@@ -37,34 +36,19 @@ constexpr int kChineseEnglishTab = 4;
 const char kIdiomExplanation[] =
     "lit. draw legs on a snake (idiom); fig. to ruin the effect by adding sth superfluous; to overdo it";
 
-class LearningTools : public ::testing::Test {
+class LearningTools : public suite::test::MainWindowFixture {
  protected:
   void SetUp() override {
-    platform::app::setIdentity(QStringLiteral("Tavrel"), QStringLiteral("Tavrel Suite"));
-    platform::app::setPath(folder.path());
+    MainWindowFixture::SetUp();
     folder.dir().write("Data\\Base2.lxd", suite::test::wordRecord("画蛇添足", kIdiomExplanation, "huà shé tiān zú") +
                                               suite::test::wordRecord("你好", "hello; hi", "nǐ hǎo"));
     folder.dir().write("Data\\Base4.lxd",
                        platform::toAnsi(u"[Dictionary]\r\n你好=[nǐ hǎo] hello; hi\r\n东西=[dōng xi] thing\r\n"));
     folder.dir().write("HTML\\CE.htm", QByteArray("<h1>%1</h1><pre>%2</pre>"));
     folder.dir().write("Data\\Levels.lxd", platform::toAnsi(u"你\t01\r\n你好\t11\r\n好\t01\r\n"));
-    window = std::make_unique<frmMain>();
-    window->Show();
-    QApplication::processEvents();
+    openWindow();
   }
 
-  template <typename T>
-  T* control(const platform::StoredForm& form, const char* name) const {
-    return suite::test::formControl<T>(form, name);
-  }
-  template <typename T>
-  T* main(const char* name) const {
-    return control<T>(window->controls(), name);
-  }
-  static void press(ctlAButton& button) {
-    button.widget()->setFocus();
-    QTest::keyClick(button.widget(), Qt::Key_Space);
-  }
   void lookUpWord(const QString& word) {
     main<ctlAeroTab>("tabFrame")->setActiveTab(kWordTab);
     main<platform::TextBox>("txtSearchLexicon")->setText(word);
@@ -77,11 +61,8 @@ class LearningTools : public ::testing::Test {
     return main<platform::BrowserPane>("bwsCEResult")->PageSource();
   }
 
-  suite::test::DataFilesFolder folder;
   suite::test::TempDir userData;
   const suite::test::EnvironmentSetting dataHome{"XDG_DATA_HOME", userData.path()};
-  platform::testing::ScriptedMessageBoxes boxes;
-  std::unique_ptr<frmMain> window;
 };
 
 TEST_F(LearningTools, SpeakButtonsStandInTheFreeSpaceOfTheirPagesBottomRows) {
